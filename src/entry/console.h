@@ -1,0 +1,38 @@
+// The console layer: the only way any component prints. Text reaches R's console through
+// Rprintf/REprintf (a shim stands in for them outside R); only the thread that loaded the
+// library may print, and the error stream can be captured while an analysis runs.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace cv {
+
+// Thrown where a component would otherwise end the process.
+class exit_error : public std::runtime_error {
+public:
+    explicit exit_error(int status);
+    int status() const { return status_; }
+
+private:
+    int status_;
+};
+
+std::ostream& out();
+std::ostream& err();
+void start_capture();
+std::string stop_capture();
+
+}  // namespace cv
+
+#if defined(__GNUC__)
+#define CV_PRINTF_LIKE(i, j) __attribute__((format(printf, i, j)))
+#else
+#define CV_PRINTF_LIKE(i, j)
+#endif
+
+void cv_printf(const char* fmt, ...) CV_PRINTF_LIKE(1, 2);
+void cv_eprintf(const char* fmt, ...) CV_PRINTF_LIKE(1, 2);
+void cv_puts(const char* s);
+[[noreturn]] void cv_exit(int status);
