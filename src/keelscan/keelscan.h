@@ -1,0 +1,80 @@
+// Backbone library: the literals true in every model of a CNF formula, also under assumptions
+// and restricted to chosen candidate variables. Literals are signed variable numbers (v, -v).
+// Compute operations return 0 (satisfiable, done), 1 (unsatisfiable under the assumptions) or
+// 2 (failure: nothing loaded, invalid assumption, or an exception inside the solver).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelscan/sat_solver.h"
+
+namespace keelscan {
+
+class KeelScanAPI {
+public:
+    KeelScanAPI();
+    ~KeelScanAPI();
+    KeelScanAPI(const KeelScanAPI&) = delete;
+    KeelScanAPI& operator=(const KeelScanAPI&) = delete;
+
+    bool set_solver(const std::string& name);
+    std::string supported_solvers() const;
+
+    // Clauses of signed literals; every literal must be nonzero with |e| <= n.
+    bool load_formula(int32_t n, const std::vector<std::vector<int32_t>>& clauses);
+    // Plain or gzip-compressed DIMACS.
+    bool read_dimacs(const std::string& path);
+
+    // Accepts "one", "simple", "rush", "rushandpray" and "flatland"; false before a load.
+    bool create_backbone_detector(const std::string& name);
+    // Builds the incremental session's solver once per load.
+    bool prepare_incremental();
+    void set_attention_weight(double w);
+
+    int32_t get_max_variable() const;
+    bool is_satisfiable() const;
+    int32_t solver_instances() const;
+
+    // Global backbone in ascending variable order (kept until reload or a new detector).
+    std::vector<int32_t> compute_backbone();
+    int compute_backbone(std::vector<int32_t>& out);
+
+    // Backbone under assumptions with a fresh solver; `mask` (one byte per variable, nonzero =
+    // candidate, index 0 unused) restricts the candidates; nullptr means every variable.
+    std::vector<int32_t> compute_backbone_with_assumptions(const std::vector<int32_t>& assumptions);
+    int compute_backbone_with_assumptions(const std::vector<int32_t>& assumptions,
+                                          std::vector<int32_t>& out);
+    int compute_backbone_with_assumptions(const std::vector<int32_t>& assumptions,
+                                          std::vector<int32_t>& out,
+                                          const std::vector<uint8_t>* mask);
+
+    // The same through the incremental session.
+    int compute_backbone_incremental(const std::vector<int32_t>& assumptions,
+                                     std::vector<int32_t>& out,
+                                     const std::vector<uint8_t>* mask);
+    // Through the session, testing only the polarities `marks` allows per variable (bit 0: v may
+    // be a backbone literal, bit 1: -v may). Every model found is appended to `models` (when
+    // not null) as n + 1 bytes, 1 for a true variable, index 0 being 0.
+    int compute_backbone_incremental_literals(const std::vector<int32_t>& assumptions,
+                                              std::vector<int32_t>& out,
+                                              const std::vector<uint8_t>& marks,
+                                              std::vector<std::vector<uint8_t>>* models);
+
+    // Prints the last global result on cv::out().
+    void print_backbone();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+bool parse_solver_kind(const std::string& name, SolverKind& kind);
+std::string solver_kind_name(SolverKind kind);
+std::string supported_solver_names();
+bool is_unversioned_solver_name(const std::string& name);
+
+}  // namespace keelscan
