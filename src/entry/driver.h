@@ -1,0 +1,20 @@
+// The argument-vector driver behind the R routine "_corvane_cv_generate_cpp" and the kestrel program.
+// The record stays free of R types so that the driver can be tested and used outside R;
+// src/r_glue.cpp turns it into the named R list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct GenerateRecord {
+    int exit_code = 0;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::string help;
+};
+
+GenerateRecord make_result(int exit_code, std::string error, std::vector<std::string> warnings, std::string help);
+
+GenerateRecord cv_generate_cpp(const std::vector<std::string>& args, const std::string& command_line);
+
+std::string cv_engine_version();
