@@ -1,0 +1,79 @@
+// The main loop: for every queried variable, the literals forced by assuming it true (and,
+// with the or-graph, false), turned into requires/excludes/at-least-one relations. Work is
+// spread over worker threads, each with its own backbone library instance.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace graphwright {
+
+struct DimacsFormula;
+struct GlobalBackbone;
+
+struct GraphBuildOptions {
+    int32_t threads = 1;
+    std::string detector = "one";
+    bool or_graph = false;
+    bool mig = true;
+    int32_t progress = 2;  // a Progress value; only On (1) prints
+};
+
+using VarPair = std::pair<int32_t, int32_t>;
+
+struct GraphBuildResult {
+    int32_t status = 0;
+    std::string message;
+    std::vector<std::string> warnings;
+    std::vector<VarPair> requires;  // arc (v, w): v requires w
+    std::vector<VarPair> excludes;    // edge (v, w), v < w
+    std::vector<VarPair> atleastone;  // edge (v, w), v < w
+    std::vector<VarPair> or_graph_crosscheck;  // arc (w, v) found assuming v false
+    uint64_t solver_calls = 0;
+    uint64_t solver_instances = 0;
+    int32_t threads_used = 0;
+    bool mig_used = false;
+    uint64_t mig_clauses = 0;
+    uint64_t strong_edges = 0;
+    uint64_t weak_edges = 0;
+    uint64_t jobs = 0;
+    uint64_t jobs_without_solver = 0;
+    uint64_t forced_by_propagation = 0;
+    uint64_t literals_in_reach = 0;
+    uint64_t refuted_by_witness = 0;
+    uint64_t candidates_to_solver = 0;
+    uint64_t solver_solutions = 0;
+    uint64_t possible_candidates = 0;
+    uint64_t graph_work = 0;
+    double build_seconds = 0;
+    double setup_seconds = 0;
+    double jobs_seconds = 0;
+    double graph_thread_seconds = 0;
+    double filter_thread_seconds = 0;
+    double solver_thread_seconds = 0;
+};
+
+// Per-worker ring of up to 256 models stored by variable: words 4v..4v+3 hold bit k = value
+// of variable v in slot k.
+struct WitnessPool {
+    explicit WitnessPool(int32_t n = 0) : bits(4 * (static_cast<size_t>(n) + 1), 0) {}
+    void add(const std::vector<uint8_t>& model);
+    // True when a stored model has literal a true and literal f false.
+    bool refutes(int32_t a, int32_t f) const;
+
+    std::vector<uint64_t> bits;
+    std::array<uint64_t, 4> valid{};
+    int32_t next = 0;
+};
+
+// "'name' (variable v)" or "variable v".
+std::string describe_variable(const DimacsFormula& formula, int32_t v);
+
+GraphBuildResult build_graphs(const DimacsFormula& formula, const GlobalBackbone& backbone,
+                              const std::vector<int32_t>& queried,
+                              const GraphBuildOptions& options);
+
+}  // namespace graphwright

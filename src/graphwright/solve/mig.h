@@ -1,0 +1,70 @@
+// Modal implication graph: the formula's clauses simplified by the global backbone, with
+// occurrence lists per literal code (2v positive, 2v + 1 negative). Built once, shared
+// read-only; each worker propagates and computes weak reach on its own MigScratch.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace graphwright {
+
+class Mig {
+public:
+    // `values`: n + 1 entries, +1 core, -1 dead, 0 free.
+    Mig(int32_t n, const std::vector<std::vector<int32_t>>& clauses,
+        const std::vector<int8_t>& values);
+
+    int32_t num_clauses() const { return static_cast<int32_t>(clause_start.size()) - 1; }
+    static int32_t code(int32_t lit) { return lit > 0 ? 2 * lit : -2 * lit + 1; }
+
+    int32_t n = 0;
+    std::vector<int32_t> lits;          // kept clauses, concatenated (signed literals)
+    std::vector<int32_t> clause_start;  // m + 1 offsets into lits
+    std::vector<int32_t> occurs;        // clause indices grouped by literal code
+    std::vector<int32_t> occurs_start;  // 2n + 3 offsets into occurs
+    uint64_t strong_edges = 0;
+    uint64_t weak_edges = 0;
+};
+
+struct MigJob {
+    bool conflict = false;
+    std::vector<int32_t> propagated;  // forced by propagation, without the assumption
+    std::vector<int32_t> reach;       // weak reach, the assumption first
+};
+
+class MigScratch {
+public:
+    explicit MigScratch(const Mig& mig);
+
+    // One job for assumption literal a; returns the reach count.
+    int32_t run(int32_t a, MigJob& job);
+    // Unit propagation of a; false on conflict. Appends forced literals (a removed at the end).
+    bool propagate(int32_t a, std::vector<int32_t>& list);
+    // Every literal reachable from a over strong and weak edges; returns the list length.
+    int32_t weak_reach(int32_t a, std::vector<int32_t>& list);
+    // Assigns l in the current run; false when its variable already has the opposite value.
+    bool assign(int32_t l, std::vector<int32_t>& list);
+
+    // Starts a new run: advances the stamp, clearing all marks when it wraps.
+    void next_stamp();
+    // True when variable |l| was assigned in the current run (either value).
+    bool assigned(int32_t var) const { return var_stamp[var] == stamp; }
+
+    const Mig& mig;
+    // Unsigned so that the wrap-around is defined; a stamp of 0 never marks anything.
+    uint32_t stamp = 0;
+    std::vector<uint32_t> var_stamp;
+    std::vector<int8_t> var_value;
+    std::vector<uint32_t> clause_stamp;
+    std::vector<int32_t> clause_open;
+    std::vector<uint8_t> clause_sat;
+    std::vector<uint32_t> lit_stamp;
+    std::vector<uint32_t> reach_stamp;
+    std::vector<int32_t> reach_entry;
+    uint64_t visits = 0;
+
+private:
+    void init_clause(int32_t c);
+};
+
+}  // namespace graphwright
