@@ -8,42 +8,10 @@
 #include <ostream>
 #include <vector>
 
+#include "glucose/SolverTypes.h"  // Minisat::Lit, Minisat::lbool, Minisat::vec
+
 namespace keelscan {
 
-// Minimal literal, truth value and array types in the classic MiniSat shape, kept local so the
-// library does not depend on the solver's own definitions.
-namespace Minisat {
-
-struct Lit {
-    int x;
-    bool operator==(Lit o) const { return x == o.x; }
-    bool operator!=(Lit o) const { return x != o.x; }
-    bool operator<(Lit o) const { return x < o.x; }
-};
-
-inline Lit mkLit(int var, bool negative = false) { return Lit{var + var + (int)negative}; }
-inline Lit toLit(int code) { return Lit{code}; }
-inline int toInt(Lit p) { return p.x; }
-inline int var(Lit p) { return p.x >> 1; }
-inline bool sign(Lit p) { return (p.x & 1) != 0; }
-inline Lit operator~(Lit p) { return Lit{p.x ^ 1}; }
-
-// One byte: true 0, false 1, undefined 2.
-struct lbool {
-    uint8_t value;
-    constexpr lbool() : value(2) {}
-    constexpr explicit lbool(uint8_t v) : value(v) {}
-    bool operator==(lbool o) const { return value == o.value; }
-    bool operator!=(lbool o) const { return value != o.value; }
-};
-constexpr lbool l_True{(uint8_t)0};
-constexpr lbool l_False{(uint8_t)1};
-constexpr lbool l_Undef{(uint8_t)2};
-
-template <class T>
-using vec = std::vector<T>;
-
-}  // namespace Minisat
 
 // A clause: sorted distinct literal codes in an array shared between copies. The count is not
 // atomic, so a LitSet and its copies stay on one thread.
@@ -157,8 +125,9 @@ public:
 // "-" before the variable of a negative literal; a list prints each literal followed by " ".
 void print(std::ostream& os, Minisat::Lit lit);
 void print(std::ostream& os, const Minisat::vec<Minisat::Lit>& lits);
+
+}  // namespace keelscan
+
 namespace Minisat {
 std::ostream& operator<<(std::ostream& os, Lit lit);
 }
-
-}  // namespace keelscan

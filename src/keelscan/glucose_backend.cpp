@@ -1,0 +1,94 @@
+// The solver interface over the CDCL solver, always in incremental mode.
+#include <stdexcept>
+
+#include "glucose/Solver.h"
+#include "keelscan/sat_solver.h"
+
+namespace keelscan {
+
+namespace {
+
+class GlucoseBackendImpl : public SatSolver {
+public:
+    GlucoseBackendImpl() { solver_.setIncrementalMode(); }
+
+    int32_t new_var() override { return solver_.newVar(true, true); }
+
+    bool add_clause(const Minisat::vec<Minisat::Lit>& lits) override {
+        lits.copyTo(clause_buf_);
+        return solver_.addClause_(clause_buf_);
+    }
+
+    bool add_unit(Minisat::Lit lit) override {
+        clause_buf_.clear();
+        clause_buf_.push(lit);
+        return solver_.addClause_(clause_buf_);
+    }
+
+    bool solve() override {
+        assume_buf_.clear();
+        return run();
+    }
+
+    bool solve(const Minisat::vec<Minisat::Lit>& assumptions) override {
+        assumptions.copyTo(assume_buf_);
+        return run();
+    }
+
+    const Minisat::vec<Minisat::lbool>& model() const override { return model_; }
+
+    void set_attention_weight(double w) override { solver_.setAttentionWeight(w); }
+
+    void bump_activity(int32_t v) override {
+        solver_.detectorBumpActivity(v, solver_.activityIncrement());
+    }
+
+    void reset_activity(int32_t v) override { solver_.resetDetectorActivity(v); }
+
+    void set_hint(int32_t v, int value) override { solver_.setPreferredValue(v, value == 1); }
+
+    void clear_hint(int32_t v) override { solver_.clearPreferredValue(v); }
+
+    void hint_candidates(const LiteralSet& set) override {
+        const std::vector<uint8_t>& bytes = set.bytes();
+        const size_t cap = bytes.size();
+        uint64_t left = set.size();
+        for (size_t code = 2; code < cap && left > 0; ++code) {
+            if (!bytes[code]) continue;
+            --left;
+            const int32_t v = (int32_t)(code >> 1);
+            bump_activity(v);
+            // a positive test literal is made true by the value true
+            solver_.setPreferredValue(v, (code & 1) == 0);
+        }
+    }
+
+private:
+    bool run() {
+        // Variables created after the first solve (blocking-clause selectors) are selectors.
+        if (!initial_vars_fixed_) {
+            solver_.initNbInitialVars(solver_.nVars());
+            initial_vars_fixed_ = true;
+        }
+        solver_.budgetOff();
+        assume_buf_.copyTo(solver_.assumptionList());
+        if (solver_.solve_() != Minisat::l_True) return false;
+        solver_.model.copyTo(model_);
+        return true;
+    }
+
+    Glucose_3_0::GlucoseExt solver_;
+    Minisat::vec<Minisat::lbool> model_;
+    Minisat::vec<Minisat::Lit> clause_buf_;
+    Minisat::vec<Minisat::Lit> assume_buf_;
+    bool initial_vars_fixed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<SatSolver> SatSolver::create(SolverKind kind) {
+    if (kind != SolverKind::Glucose30) throw std::invalid_argument("unknown solver kind");
+    return std::make_unique<GlucoseBackendImpl>();
+}
+
+}  // namespace keelscan

@@ -1,0 +1,396 @@
+#include "keelscan/keelscan.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "entry/console.h"
+#include "keelscan/backbone.h"
+#include "keelscan/dimacs_reader.h"
+
+namespace keelscan {
+
+bool parse_solver_kind(const std::string& name, SolverKind& kind) {
+    if (name == "glucose 3.0" || name == "glucose-3.0" || name == "glucose_3.0" ||
+        name == "glucose3.0") {
+        kind = SolverKind::Glucose30;
+        return true;
+    }
+    return false;
+}
+
+std::string solver_kind_name(SolverKind kind) {
+    return kind == SolverKind::Glucose30 ? "glucose 3.0" : "unknown";
+}
+
+std::string supported_solver_names() { return "'glucose 3.0'"; }
+
+bool is_unversioned_solver_name(const std::string& name) {
+    return name == "minisat" || name == "glucose";
+}
+
+struct KeelScanAPI::Impl {
+    int32_t variables = 0;
+    std::vector<LitSet> clauses;
+    std::unique_ptr<SatSolver> session;
+    int32_t instances = 0;
+    std::unique_ptr<BackBone> detector;
+    bool detector_ready = false;
+    SolverKind kind = SolverKind::Glucose30;
+    bool loaded = false;
+    bool satisfiable = false;
+    double attention_weight = 1.0;
+    // A global computation finished (either way) since the last load.
+    bool computed = false;
+
+    void cleanup_reader() {
+        clauses.clear();
+        variables = 0;
+        loaded = false;
+        computed = false;
+        session.reset();
+    }
+
+    void cleanup_detector() {
+        detector.reset();
+        detector_ready = false;
+    }
+
+    // Code of a signed literal, or -1 when it is not a variable of the formula.
+    int code_of(int32_t e) const {
+        int64_t v = e < 0 ? -(int64_t)e : (int64_t)e;
+        if (e == 0 || v > variables) return -1;
+        return (int)(2 * v + (e < 0 ? 1 : 0));
+    }
+
+    bool load_clauses(int32_t n, const std::vector<std::vector<int32_t>>& input) {
+        cleanup_detector();
+        cleanup_reader();
+        if (n < 0) return false;
+        std::vector<LitSet> converted;
+        try {
+            converted.reserve(input.size());
+            std::vector<int> codes;
+            for (const auto& c : input) {
+                codes.clear();
+                for (int32_t e : c) {
+                    int64_t v = e < 0 ? -(int64_t)e : (int64_t)e;
+                    if (e == 0 || v > n) return false;
+                    codes.push_back((int)(2 * v + (e < 0 ? 1 : 0)));
+                }
+                converted.emplace_back(codes);
+            }
+        } catch (...) {
+            return false;
+        }
+        clauses = std::move(converted);
+        variables = n;
+        loaded = true;
+        satisfiable = false;
+        return true;
+    }
+
+    bool read_file(const std::string& path) {
+        cleanup_detector();
+        cleanup_reader();
+        gzFile file = gzopen(path.c_str(), "rb");
+        if (!file) return false;
+        struct Closer {
+            gzFile f;
+            ~Closer() { gzclose(f); }
+        } closer{file};
+        gzbuffer(file, 1 << 18);
+        try {
+            Reader reader(file);
+            DIMACSReader dimacs(reader);
+            dimacs.read();
+            // A read error ends the input early; the clauses read so far are not the formula.
+            if (reader.failed()) {
+                cleanup_reader();
+                return false;
+            }
+            clauses = std::move(dimacs.clauses());
+            variables = dimacs.max_var();
+        } catch (...) {
+            cleanup_reader();
+            return false;
+        }
+        loaded = true;
+        satisfiable = false;
+        return true;
+    }
+
+    bool prepare_session() {
+        if (!loaded) return false;
+        if (session) return true;
+        try {
+            std::unique_ptr<SatSolver> s = SatSolver::create(kind);
+            s->set_attention_weight(attention_weight);
+            for (int32_t i = 0; i <= variables; ++i) s->new_var();
+            Minisat::vec<Minisat::Lit> buf;
+            for (const LitSet& c : clauses) {
+                buf.clear();
+                for (int code : c) buf.push(Minisat::toLit(code));
+                s->add_clause(buf);
+            }
+            ++instances;
+            session = std::move(s);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // The global backbone; `ok` tells whether the list is a valid result.
+    std::vector<int32_t> compute(bool& ok) {
+        ok = false;
+        std::vector<int32_t> res;
+        if (!loaded || !detector_ready) return res;
+        try {
+            if (!detector) {
+                detector = std::make_unique<RushAndPray>(variables, clauses, attention_weight, kind);
+                ++instances;
+                if (!detector->initialize()) {
+                    satisfiable = false;
+                    computed = true;
+                    cleanup_detector();
+                    return res;
+                }
+                satisfiable = true;
+                detector->run();
+                computed = true;
+            }
+            detector->result_literals(res);
+            ok = true;
+        } catch (...) {
+            // A failed run has no model to stand on.
+            cleanup_detector();
+            satisfiable = false;
+            computed = false;
+            res.clear();
+        }
+        return res;
+    }
+
+    int compute_with_assumptions_status(const std::vector<int32_t>& assumptions,
+                                        std::vector<int32_t>& out,
+                                        const std::vector<uint8_t>* mask) {
+        out.clear();
+        if (!loaded) return 2;
+        try {
+            std::vector<LitSet> with_units(clauses);
+            for (int32_t a : assumptions) {
+                int code = code_of(a);
+                if (code < 0) return 2;
+                with_units.emplace_back(std::vector<int>{code});
+            }
+            RushAndPray d(variables, with_units, attention_weight, kind, mask);
+            ++instances;
+            if (!d.initialize()) return 1;
+            d.run();
+            d.result_literals(out);
+            return 0;
+        } catch (...) {
+            out.clear();
+            return 2;
+        }
+    }
+
+    static void record_model(const Minisat::vec<Minisat::lbool>& model, int32_t n,
+                             std::vector<std::vector<uint8_t>>* models) {
+        if (!models) return;
+        std::vector<uint8_t> m((size_t)n + 1, 0);
+        const int32_t last = std::min<int32_t>(n, model.size() - 1);
+        for (int32_t i = 1; i <= last; ++i) m[(size_t)i] = model[i] == Minisat::l_True ? 1 : 0;
+        models->push_back(std::move(m));
+    }
+
+    int compute_in_session(const std::vector<int32_t>& assumptions, std::vector<int32_t>& out,
+                           const std::vector<uint8_t>* mask, const std::vector<uint8_t>* marks,
+                           std::vector<std::vector<uint8_t>>* models) {
+        out.clear();
+        if (!prepare_session()) return 2;
+        try {
+            Minisat::vec<Minisat::Lit> assume;
+            assume.capacity((int)assumptions.size() + 1);
+            for (int32_t a : assumptions) {
+                int code = code_of(a);
+                if (code < 0) return 2;
+                assume.push(Minisat::toLit(code));
+            }
+            SatSolver& s = *session;
+            if (!s.solve(assume)) return 1;
+            record_model(s.model(), variables, models);
+
+            LiteralSet cand(2 * (size_t)variables + 2);
+            {
+                const auto& model = s.model();
+                const int32_t last = std::min<int32_t>(variables, model.size() - 1);
+                for (int32_t i = 1; i <= last; ++i) {
+                    int value = Minisat::toInt(model[i]);
+                    if (value == 2) continue;
+                    if (mask && ((size_t)i >= mask->size() || !(*mask)[(size_t)i])) continue;
+                    if (marks) {
+                        uint8_t m = (size_t)i < marks->size() ? (*marks)[(size_t)i] : 0;
+                        if (!(m & (value == 0 ? 1 : 2))) continue;
+                    }
+                    cand.insert(2 * i + (value == 0 ? 1 : 0));
+                }
+            }
+
+            const_infinite_LiteralSetIterator cursor(cand, 0);
+            Minisat::vec<Minisat::Lit> removed;
+            while (!cand.empty()) {
+                ++cursor;
+                const int t = *cursor;
+                s.hint_candidates(cand);
+                assume.push(Minisat::toLit(t));
+                const bool sat = s.solve(assume);
+                assume.pop();
+                if (!sat) {
+                    const int32_t v = t >> 1;
+                    out.push_back((t & 1) ? v : -v);
+                    cand.remove(t);
+                    s.reset_activity(v);
+                    s.clear_hint(v);
+                } else {
+                    record_model(s.model(), variables, models);
+                    cand.discard_from_model(s.model(), variables, removed);
+                    for (Minisat::Lit l : removed) {
+                        s.reset_activity(Minisat::var(l));
+                        s.clear_hint(Minisat::var(l));
+                    }
+                }
+            }
+            std::sort(out.begin(), out.end(), [](int32_t a, int32_t b) {
+                return std::abs((int64_t)a) < std::abs((int64_t)b);
+            });
+            return 0;
+        } catch (...) {
+            out.clear();
+            session.reset();
+            return 2;
+        }
+    }
+
+    void print_bb() {
+        std::ostream& o = cv::out();
+        if (!computed || (satisfiable && (!loaded || !detector))) {
+            o << "No backbone computed yet\n";
+            return;
+        }
+        if (!satisfiable) {
+            o << "Formula is UNSATISFIABLE\n";
+            return;
+        }
+        std::vector<int32_t> lits;
+        detector->result_literals(lits);
+        o << "Formula statistics:\n";
+        o << "  Variables: " << variables << "\n";
+        o << "  Clauses: " << clauses.size() << "\n";
+        o << "Formula is SATISFIABLE\n";
+        double p = variables < 1 ? 0.0 : 100.0 * (double)lits.size() / (double)variables;
+        char pct[64];
+        std::snprintf(pct, sizeof pct, "%.2f", p);
+        o << "Backbone size: " << lits.size() << " literals (" << pct << "% of variables)\n";
+        if (!lits.empty()) {
+            o << "Backbone literals: ";
+            for (int32_t l : lits) o << l << ' ';
+            o << "\n";
+        }
+    }
+};
+
+KeelScanAPI::KeelScanAPI() : impl_(new Impl()) {}
+
+KeelScanAPI::~KeelScanAPI() {
+    impl_->cleanup_detector();
+    impl_->cleanup_reader();
+}
+
+bool KeelScanAPI::set_solver(const std::string& name) { return parse_solver_kind(name, impl_->kind); }
+
+std::string KeelScanAPI::supported_solvers() const { return supported_solver_names(); }
+
+bool KeelScanAPI::load_formula(int32_t n, const std::vector<std::vector<int32_t>>& clauses) {
+    return impl_->load_clauses(n, clauses);
+}
+
+bool KeelScanAPI::read_dimacs(const std::string& path) { return impl_->read_file(path); }
+
+bool KeelScanAPI::create_backbone_detector(const std::string& name) {
+    if (!impl_->loaded) return false;
+    impl_->cleanup_detector();
+    if (name == "one" || name == "simple" || name == "rush" || name == "rushandpray" ||
+        name == "flatland") {
+        impl_->detector_ready = true;
+        return true;
+    }
+    return false;
+}
+
+bool KeelScanAPI::prepare_incremental() { return impl_->prepare_session(); }
+
+void KeelScanAPI::set_attention_weight(double w) {
+    impl_->attention_weight = w;
+    if (impl_->session) impl_->session->set_attention_weight(w);
+}
+
+int32_t KeelScanAPI::get_max_variable() const { return impl_->variables; }
+bool KeelScanAPI::is_satisfiable() const { return impl_->satisfiable; }
+int32_t KeelScanAPI::solver_instances() const { return impl_->instances; }
+
+std::vector<int32_t> KeelScanAPI::compute_backbone() {
+    bool ok;
+    return impl_->compute(ok);
+}
+
+int KeelScanAPI::compute_backbone(std::vector<int32_t>& out) {
+    out.clear();
+    bool ok = false;
+    try {
+        out = impl_->compute(ok);
+    } catch (...) {
+        out.clear();
+        return 2;
+    }
+    if (ok && impl_->satisfiable) return 0;
+    out.clear();
+    // Tell an unsatisfiable formula apart from a failure.
+    std::vector<int32_t> ignored;
+    return impl_->compute_with_assumptions_status({}, ignored, nullptr) == 1 ? 1 : 2;
+}
+
+std::vector<int32_t> KeelScanAPI::compute_backbone_with_assumptions(
+    const std::vector<int32_t>& assumptions) {
+    std::vector<int32_t> out;
+    impl_->compute_with_assumptions_status(assumptions, out, nullptr);
+    return out;
+}
+
+int KeelScanAPI::compute_backbone_with_assumptions(const std::vector<int32_t>& assumptions,
+                                                   std::vector<int32_t>& out) {
+    return impl_->compute_with_assumptions_status(assumptions, out, nullptr);
+}
+
+int KeelScanAPI::compute_backbone_with_assumptions(const std::vector<int32_t>& assumptions,
+                                                   std::vector<int32_t>& out,
+                                                   const std::vector<uint8_t>* mask) {
+    return impl_->compute_with_assumptions_status(assumptions, out, mask);
+}
+
+int KeelScanAPI::compute_backbone_incremental(const std::vector<int32_t>& assumptions,
+                                              std::vector<int32_t>& out,
+                                              const std::vector<uint8_t>* mask) {
+    return impl_->compute_in_session(assumptions, out, mask, nullptr, nullptr);
+}
+
+int KeelScanAPI::compute_backbone_incremental_literals(
+    const std::vector<int32_t>& assumptions, std::vector<int32_t>& out,
+    const std::vector<uint8_t>& marks, std::vector<std::vector<uint8_t>>* models) {
+    return impl_->compute_in_session(assumptions, out, nullptr, &marks, models);
+}
+
+void KeelScanAPI::print_backbone() { impl_->print_bb(); }
+
+}  // namespace keelscan
