@@ -1,0 +1,7 @@
+
+// Generated from UVLParser.g4 by ANTLR 4.7.2
+
+
+#include "UVLParserBaseListener.h"
+
+
