@@ -1,0 +1,194 @@
+#include "graphwright/solve/mig.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace graphwright {
+
+Mig::Mig(int32_t n_vars, const std::vector<std::vector<int32_t>>& clauses,
+         const std::vector<int8_t>& values)
+    : n(n_vars < 0 ? 0 : n_vars) {
+    const size_t codes = 2 * static_cast<size_t>(n) + 2;
+    // seen[code] = number of the input clause that last contained the literal.
+    std::vector<int64_t> seen(codes, -1);
+    std::vector<int32_t> kept;
+    clause_start.push_back(0);
+    int64_t number = 0;
+    for (const auto& clause : clauses) {
+        const int64_t stamp = number++;
+        kept.clear();
+        bool dropped = false;
+        for (int32_t e : clause) {
+            const int64_t v = std::llabs(static_cast<int64_t>(e));
+            // The reader and the solver load reject such literals; keep the graph safe anyway.
+            if (v == 0 || v > n) continue;
+            const int8_t value = v < static_cast<int64_t>(values.size()) ? values[v] : 0;
+            if (value != 0) {
+                if ((e > 0) == (value > 0)) {
+                    dropped = true;  // satisfied by the backbone
+                    break;
+                }
+                continue;  // false under the backbone
+            }
+            const int32_t c = code(e);
+            if (seen[c ^ 1] == stamp) {
+                dropped = true;  // tautology
+                break;
+            }
+            if (seen[c] == stamp) continue;
+            seen[c] = stamp;
+            kept.push_back(e);
+        }
+        if (dropped || kept.empty()) continue;
+        lits.insert(lits.end(), kept.begin(), kept.end());
+        clause_start.push_back(static_cast<int32_t>(lits.size()));
+        const uint64_t l = kept.size();
+        if (l == 2)
+            strong_edges += 2;
+        else if (l >= 3)
+            weak_edges += l * (l - 1);
+    }
+
+    // Occurrence lists by counting sort, so each group is ascending by clause index.
+    occurs_start.assign(codes + 1, 0);
+    for (int32_t e : lits) ++occurs_start[code(e) + 1];
+    for (size_t i = 1; i < occurs_start.size(); ++i) occurs_start[i] += occurs_start[i - 1];
+    occurs.resize(lits.size());
+    std::vector<int32_t> fill(occurs_start.begin(), occurs_start.end() - 1);
+    const int32_t m = num_clauses();
+    for (int32_t c = 0; c < m; ++c)
+        for (int32_t i = clause_start[c]; i < clause_start[c + 1]; ++i)
+            occurs[fill[code(lits[i])]++] = c;
+}
+
+MigScratch::MigScratch(const Mig& g)
+    : mig(g),
+      var_stamp(static_cast<size_t>(g.n) + 1, 0),
+      var_value(static_cast<size_t>(g.n) + 1, 0),
+      clause_stamp(g.num_clauses(), 0),
+      clause_open(g.num_clauses(), 0),
+      clause_sat(g.num_clauses(), 0),
+      lit_stamp(2 * static_cast<size_t>(g.n) + 2, 0),
+      reach_stamp(g.num_clauses(), 0),
+      reach_entry(g.num_clauses(), 0) {}
+
+void MigScratch::next_stamp() {
+    if (++stamp == 0) {
+        std::fill(var_stamp.begin(), var_stamp.end(), 0);
+        std::fill(clause_stamp.begin(), clause_stamp.end(), 0);
+        std::fill(lit_stamp.begin(), lit_stamp.end(), 0);
+        std::fill(reach_stamp.begin(), reach_stamp.end(), 0);
+        stamp = 1;
+    }
+}
+
+int32_t MigScratch::run(int32_t a, MigJob& job) {
+    next_stamp();
+    job.propagated.clear();
+    job.reach.clear();
+    job.conflict = !propagate(a, job.propagated);
+    return weak_reach(a, job.reach);
+}
+
+bool MigScratch::assign(int32_t l, std::vector<int32_t>& list) {
+    const int32_t v = std::abs(l);
+    if (var_stamp[v] == stamp) return (var_value[v] > 0) == (l > 0);
+    var_stamp[v] = stamp;
+    var_value[v] = l > 0 ? 1 : -1;
+    list.push_back(l);
+    return true;
+}
+
+inline void MigScratch::init_clause(int32_t c) {
+    if (clause_stamp[c] != stamp) {
+        clause_stamp[c] = stamp;
+        clause_open[c] = mig.clause_start[c + 1] - mig.clause_start[c];
+        clause_sat[c] = 0;
+    }
+}
+
+bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
+    const size_t first = list.size();
+    if (!assign(a, list)) return false;
+    const int32_t* occ = mig.occurs.data();
+    const int32_t* start = mig.occurs_start.data();
+    const int32_t* lits = mig.lits.data();
+    const int32_t* cstart = mig.clause_start.data();
+    for (size_t i = first; i < list.size(); ++i) {
+        const int32_t b = list[i];
+        const int32_t cb = Mig::code(b);
+        for (int32_t k = start[cb]; k < start[cb + 1]; ++k) {
+            const int32_t c = occ[k];
+            init_clause(c);
+            clause_sat[c] = 1;
+        }
+        const int32_t nb = cb ^ 1;
+        for (int32_t k = start[nb]; k < start[nb + 1]; ++k) {
+            const int32_t c = occ[k];
+            ++visits;
+            init_clause(c);
+            if (clause_sat[c]) continue;
+            if (--clause_open[c] > 1) continue;
+            int32_t unit = 0;
+            bool sat = false;
+            for (int32_t j = cstart[c]; j < cstart[c + 1]; ++j) {
+                const int32_t e = lits[j];
+                const int32_t w = std::abs(e);
+                if (var_stamp[w] == stamp) {
+                    if ((var_value[w] > 0) == (e > 0)) {
+                        sat = true;
+                        break;
+                    }
+                } else {
+                    unit = e;
+                }
+            }
+            if (sat) {
+                clause_sat[c] = 1;
+                continue;
+            }
+            if (unit == 0 || !assign(unit, list)) return false;
+        }
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(first));
+    return true;
+}
+
+int32_t MigScratch::weak_reach(int32_t a, std::vector<int32_t>& list) {
+    const size_t first = list.size();
+    list.push_back(a);
+    lit_stamp[Mig::code(a)] = stamp;
+    const int32_t* occ = mig.occurs.data();
+    const int32_t* start = mig.occurs_start.data();
+    const int32_t* lits = mig.lits.data();
+    const int32_t* cstart = mig.clause_start.data();
+    auto reach = [&](int32_t e) {
+        uint32_t& s = lit_stamp[Mig::code(e)];
+        if (s != stamp) {
+            s = stamp;
+            list.push_back(e);
+        }
+    };
+    for (size_t i = first; i < list.size(); ++i) {
+        const int32_t x = list[i];
+        const int32_t nx = Mig::code(x) ^ 1;
+        for (int32_t k = start[nx]; k < start[nx + 1]; ++k) {
+            const int32_t c = occ[k];
+            ++visits;
+            if (reach_stamp[c] != stamp) {
+                reach_stamp[c] = stamp;
+                reach_entry[c] = -x;
+                for (int32_t j = cstart[c]; j < cstart[c + 1]; ++j)
+                    if (lits[j] != -x) reach(lits[j]);
+            } else {
+                // Every literal but the first entry's was reached already.
+                const int32_t entry = reach_entry[c];
+                if (entry != 0 && entry != -x) reach(entry);
+                reach_entry[c] = 0;
+            }
+        }
+    }
+    return static_cast<int32_t>(list.size() - first);
+}
+
+}  // namespace graphwright

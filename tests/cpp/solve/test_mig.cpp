@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <set>
+
+#include "brute_force.h"
+#include "graphwright/solve/mig.h"
+
+using graphwright::Mig;
+using graphwright::MigJob;
+using graphwright::MigScratch;
+using solve_test::Clauses;
+
+namespace {
+
+Clauses kept_clauses(const Mig& g) {
+    Clauses out;
+    for (int32_t c = 0; c < g.num_clauses(); ++c)
+        out.emplace_back(g.lits.begin() + g.clause_start[c], g.lits.begin() + g.clause_start[c + 1]);
+    return out;
+}
+
+// Unit propagation to a fixpoint by sweeping all clauses; false on conflict.
+bool naive_propagate(int n, const Clauses& clauses, int32_t a, std::set<int32_t>& out) {
+    std::vector<int> value(n + 1, 0);
+    value[std::abs(a)] = a > 0 ? 1 : -1;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& c : clauses) {
+            int open = 0;
+            int32_t unit = 0;
+            bool sat = false;
+            for (int32_t l : c) {
+                const int v = value[std::abs(l)];
+                if (v == 0) {
+                    ++open;
+                    unit = l;
+                } else if ((v > 0) == (l > 0)) {
+                    sat = true;
+                }
+            }
+            if (sat) continue;
+            if (open == 0) return false;
+            if (open == 1) {
+                value[std::abs(unit)] = unit > 0 ? 1 : -1;
+                changed = true;
+            }
+        }
+    }
+    out.clear();
+    for (int v = 1; v <= n; ++v)
+        if (value[v] != 0 && v != std::abs(a)) out.insert(value[v] > 0 ? v : -v);
+    return true;
+}
+
+// Closure over edges x -> y for every clause holding -x and y.
+std::set<int32_t> naive_reach(const Clauses& clauses, int32_t a) {
+    std::set<int32_t> reached{a};
+    std::vector<int32_t> todo{a};
+    while (!todo.empty()) {
+        const int32_t x = todo.back();
+        todo.pop_back();
+        for (const auto& c : clauses) {
+            if (std::find(c.begin(), c.end(), -x) == c.end()) continue;
+            for (int32_t y : c)
+                if (y != -x && reached.insert(y).second) todo.push_back(y);
+        }
+    }
+    return reached;
+}
+
+}  // namespace
+
+TEST(Mig, SimplifiesClausesAndCountsEdges) {
+    struct Case {
+        const char* what;
+        Clauses clauses;
+        std::vector<int8_t> values;  // empty: all free
+        Clauses kept;
+        uint64_t strong, weak;
+    };
+    const std::vector<Case> cases = {
+        {"binary clause", {{1, 2}}, {}, {{1, 2}}, 2, 0},
+        {"ternary clause", {{1, -2, 3}}, {}, {{1, -2, 3}}, 0, 6},
+        {"four literals", {{1, 2, 3, 4}}, {}, {{1, 2, 3, 4}}, 0, 12},
+        {"unit clause kept, no edges", {{-3}}, {}, {{-3}}, 0, 0},
+        {"core literal true drops clause", {{1, 2, 3}, {2, 3}}, {0, 1, 0, 0, 0}, {{2, 3}}, 2, 0},
+        {"dead literal true drops clause", {{-4, 2}}, {0, 0, 0, 0, -1}, {}, 0, 0},
+        {"false literals dropped", {{-1, 4, 2, 3}}, {0, 1, 0, 0, -1}, {{2, 3}}, 2, 0},
+        {"tautology dropped", {{1, 2, -1}, {3, -3}}, {}, {}, 0, 0},
+        {"duplicate literal once", {{2, 1, 2}, {3, 3, 4, 3, 1}}, {}, {{2, 1}, {3, 4, 1}}, 2, 6},
+        {"all literals false: dropped", {{-1, 4}, {2, 3}}, {0, 1, 0, 0, -1}, {{2, 3}}, 2, 0},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        const int n = 4;
+        std::vector<int8_t> values = tc.values.empty() ? std::vector<int8_t>(n + 1, 0) : tc.values;
+        Mig g(n, tc.clauses, values);
+        EXPECT_EQ(kept_clauses(g), tc.kept);
+        EXPECT_EQ(g.strong_edges, tc.strong);
+        EXPECT_EQ(g.weak_edges, tc.weak);
+        ASSERT_EQ(g.occurs_start.size(), static_cast<size_t>(2 * n + 3));
+        // Every occurrence group lists exactly the clauses holding the literal, ascending.
+        for (int32_t code = 2; code < 2 * n + 2; ++code) {
+            const int32_t lit = code % 2 ? -(code / 2) : code / 2;
+            std::vector<int32_t> expect;
+            for (int32_t c = 0; c < g.num_clauses(); ++c) {
+                const auto k = kept_clauses(g)[c];
+                if (std::find(k.begin(), k.end(), lit) != k.end()) expect.push_back(c);
+            }
+            std::vector<int32_t> got(g.occurs.begin() + g.occurs_start[code],
+                                     g.occurs.begin() + g.occurs_start[code + 1]);
+            EXPECT_EQ(got, expect) << "literal " << lit;
+        }
+    }
+}
+
+TEST(Mig, PropagationAndReachOnSmallGraphs) {
+    // (-a | b), (-b | c | d): b is forced, c and d only reachable.
+    Mig g(4, {{-1, 2}, {-2, 3, 4}}, std::vector<int8_t>(5, 0));
+    MigScratch s(g);
+    MigJob job;
+    EXPECT_EQ(s.run(1, job), 4);
+    EXPECT_FALSE(job.conflict);
+    EXPECT_EQ(job.propagated, std::vector<int32_t>({2}));
+    EXPECT_EQ(job.reach, std::vector<int32_t>({1, 2, 3, 4}));
+
+    // (-a | b), (-a | -b): assuming a is a conflict.
+    Mig h(2, {{-1, 2}, {-1, -2}}, std::vector<int8_t>(3, 0));
+    MigScratch t(h);
+    t.run(1, job);
+    EXPECT_TRUE(job.conflict);
+    t.run(-1, job);
+    EXPECT_FALSE(job.conflict);
+    EXPECT_TRUE(job.propagated.empty());
+    EXPECT_EQ(job.reach, std::vector<int32_t>({-1}));
+}
+
+// Against naive fixpoints and the models themselves, reusing one scratch over many runs.
+TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 150; ++round) {
+        const int n = 3 + round % 10;
+        std::vector<uint32_t> models;
+        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 17, models);
+        const auto bb = solve_test::backbone(n, models);
+        std::vector<int8_t> values(n + 1, 0);
+        for (int32_t l : bb) values[std::abs(l)] = l > 0 ? 1 : -1;
+        Mig g(n, clauses, values);
+        const Clauses kept = kept_clauses(g);
+        MigScratch s(g);
+        MigJob job;
+        for (int32_t a = -n; a <= n; ++a) {
+            if (a == 0 || values[std::abs(a)] != 0) continue;
+            SCOPED_TRACE(::testing::Message() << "round " << round << " literal " << a);
+            const int32_t count = s.run(a, job);
+            std::set<int32_t> expect_prop;
+            const bool ok = naive_propagate(n, kept, a, expect_prop);
+            ASSERT_EQ(job.conflict, !ok);
+            // Not dead, not core: a has a model, so propagation never conflicts.
+            ASSERT_FALSE(job.conflict);
+            EXPECT_EQ(std::set<int32_t>(job.propagated.begin(), job.propagated.end()), expect_prop);
+            EXPECT_EQ(job.propagated.size(), expect_prop.size());
+            for (int32_t f : job.propagated) EXPECT_TRUE(solve_test::forces(models, a, f)) << f;
+
+            ASSERT_EQ(count, static_cast<int32_t>(job.reach.size()));
+            ASSERT_FALSE(job.reach.empty());
+            EXPECT_EQ(job.reach.front(), a);
+            const std::set<int32_t> reach(job.reach.begin(), job.reach.end());
+            EXPECT_EQ(reach.size(), job.reach.size()) << "literal reached twice";
+            EXPECT_EQ(reach, naive_reach(kept, a));
+            // Completeness: every free literal that a forces lies in weak reach.
+            for (int32_t l = -n; l <= n; ++l) {
+                if (l == 0 || values[std::abs(l)] != 0) continue;
+                if (solve_test::forces(models, a, l)) {
+                    EXPECT_TRUE(reach.count(l)) << l;
+                }
+            }
+        }
+    }
+}
+
+TEST(Mig, StampWrapAroundClearsStaleMarks) {
+    const Clauses clauses = {{-1, 2}, {-2, 3, 4}, {-3, -4}, {1, 5}, {-5, 4, 2}};
+    Mig g(5, clauses, std::vector<int8_t>(6, 0));
+    MigScratch worn(g);
+    MigJob job, fresh_job;
+    // Leave marks from earlier runs, then jump to the last stamps before the wrap.
+    for (int32_t a : {3, -2, 5}) worn.run(a, job);
+    worn.stamp = UINT32_MAX - 1;
+    for (int32_t a : {1, -1, 4, 1, -5}) {
+        SCOPED_TRACE(a);
+        worn.run(a, job);
+        MigScratch fresh(g);
+        fresh.run(a, fresh_job);
+        EXPECT_EQ(job.conflict, fresh_job.conflict);
+        EXPECT_EQ(job.propagated, fresh_job.propagated);
+        EXPECT_EQ(job.reach, fresh_job.reach);
+        EXPECT_NE(worn.stamp, 0u);
+    }
+    EXPECT_EQ(worn.stamp, 4u);  // wrapped to 1 on the second run
+}
