@@ -11,9 +11,9 @@ namespace {
 const char kInformation[] = "Information";
 
 // Distinct section texts, in the order of their first appearance in the table.
-std::vector<std::string> sections() {
+std::vector<std::string> sections(const std::vector<OptionSpec>& table) {
     std::vector<std::string> list;
-    for (const OptionSpec& row : generate_options()) {
+    for (const OptionSpec& row : table) {
         bool seen = false;
         for (const std::string& s : list) seen = seen || s == row.section;
         if (!seen) list.push_back(row.section);
@@ -55,6 +55,15 @@ std::string name_cell(const OptionSpec& row) {
 }  // namespace
 
 void print_generate_help(std::ostream& out, const std::string& program) {
+    print_generate_help(out, program, generate_options());
+}
+
+void print_options_markdown(std::ostream& out) { print_options_markdown(out, generate_options()); }
+
+void print_api_markdown(std::ostream& out) { print_api_markdown(out, generate_options()); }
+
+void print_generate_help(std::ostream& out, const std::string& program,
+                         const std::vector<OptionSpec>& table) {
     out << "Usage:\n";
     static const char* const usage[] = {
         " [generate] <input.uvl|input.dimacs|input.cnf> [options]\n",
@@ -68,9 +77,9 @@ void print_generate_help(std::ostream& out, const std::string& program) {
     out << "A <prefix> is the path of the output files without their suffix, e.g. out/model.\n\n";
     out << "Options of generate:\n";
 
-    for (const std::string& section : sections()) {
+    for (const std::string& section : sections(table)) {
         out << "\n  " << section << ":\n";
-        for (const OptionSpec& row : generate_options()) {
+        for (const OptionSpec& row : table) {
             if (row.section != section || row.hidden) continue;
             out << "    " << (row.short_name.empty() ? "    " : row.short_name + ", ")
                 << row.long_name;
@@ -109,11 +118,11 @@ void print_generate_help(std::ostream& out, const std::string& program) {
            "            7 consistency check failed\n";
 }
 
-void print_options_markdown(std::ostream& out) {
-    for (const std::string& section : sections()) {
+void print_options_markdown(std::ostream& out, const std::vector<OptionSpec>& table) {
+    for (const std::string& section : sections(table)) {
         out << "**" << section << "**\n\n"
             << "| Option | Values | Default | Meaning |\n|---|---|---|---|\n";
-        for (const OptionSpec& row : generate_options()) {
+        for (const OptionSpec& row : table) {
             if (row.section != section || row.hidden) continue;
             std::string default_cell;
             if (section != kInformation && !row.default_text.empty()) {
@@ -126,10 +135,10 @@ void print_options_markdown(std::ostream& out) {
     }
 }
 
-void print_api_markdown(std::ostream& out) {
+void print_api_markdown(std::ostream& out, const std::vector<OptionSpec>& table) {
     out << "| Option of `generate` | In the API: field of `AnalysisOptions` (or of "
            "`GenerateOptions`) |\n|---|---|\n";
-    for (const OptionSpec& row : generate_options()) {
+    for (const OptionSpec& row : table) {
         if (row.hidden || row.api.empty()) continue;
         out << "| " << name_cell(row) << " | " << escape_cell(row.api) << " |\n";
     }

@@ -4,6 +4,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "kestrel/cli_options.h"
 
 namespace kestrel {
 
@@ -15,5 +18,11 @@ void print_options_markdown(std::ostream& out);
 
 // The table giving the API field of each option.
 void print_api_markdown(std::ostream& out);
+
+// The same printers over a given table instead of generate_options().
+void print_generate_help(std::ostream& out, const std::string& program,
+                         const std::vector<OptionSpec>& table);
+void print_options_markdown(std::ostream& out, const std::vector<OptionSpec>& table);
+void print_api_markdown(std::ostream& out, const std::vector<OptionSpec>& table);
 
 }  // namespace kestrel
