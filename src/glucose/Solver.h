@@ -1,0 +1,296 @@
+// CDCL SAT solver in the Glucose 3.0 style (LBD-driven restarts and clause
+// database, incremental mode with selector variables), extended for backbone
+// detection: a detector activity per variable that joins the decision order
+// with an adjustable attention weight, and a preferred value per variable that
+// overrides phase saving while that weight is positive.
+#pragma once
+
+#include <cstdint>
+
+#include "glucose/Heap.h"
+#include "glucose/SolverTypes.h"
+#include "glucose/Vec.h"
+
+namespace Glucose_3_0 {
+
+// Moving window over the last `capacity` values.
+class BoundedQueue {
+public:
+    void initSize(int capacity) {
+        cap = capacity < 1 ? 1 : capacity;
+        elems.clear();
+        elems.growTo(cap, 0);
+        fastclear();
+    }
+    void push(uint32_t x) {
+        if (count == cap) {
+            sum -= elems[first];
+            elems[first] = x;
+            first = first + 1 == cap ? 0 : first + 1;
+        } else {
+            int at = first + count;
+            if (at >= cap) at -= cap;
+            elems[at] = x;
+            count++;
+        }
+        sum += x;
+    }
+    bool isvalid() const { return count == cap; }
+    double getavg() const { return count == 0 ? 0.0 : static_cast<double>(sum) / count; }
+    void fastclear() {
+        first = 0;
+        count = 0;
+        sum = 0;
+    }
+    int size() const { return count; }
+
+private:
+    vec<uint32_t> elems;
+    int cap = 1;
+    int first = 0;
+    int count = 0;
+    uint64_t sum = 0;
+};
+
+class Solver {
+public:
+    Solver();
+    virtual ~Solver();
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+
+    // Problem specification.
+    // `polarity` is the saved sign: true means the variable is first tried false.
+    Var newVar(bool polarity = true, bool dvar = true);
+    bool addClause(const vec<Lit>& ps);
+    bool addEmptyClause();
+    bool addClause(Lit p);
+    bool addClause(Lit p, Lit q);
+    bool addClause(Lit p, Lit q, Lit r);
+    // May reorder and shrink `ps`. False when the clause set became unsatisfiable.
+    bool addClause_(vec<Lit>& ps);
+
+    // Solving. The vector `assumptions` holds the literals solve_() assumes.
+    bool simplify();
+    bool solve(const vec<Lit>& assumps);
+    lbool solveLimited(const vec<Lit>& assumps);
+    bool solve();
+    bool solve(Lit p);
+    bool solve(Lit p, Lit q);
+    lbool solve_();
+    bool okay() const { return ok; }
+
+    // Incremental mode: variables above the initial count are selectors; they
+    // are never bumped and do not count in LBDs.
+    void setIncrementalMode();
+    void initNbInitialVars(int nb);
+    bool isIncremental() const { return incremental; }
+    bool isSelector(Var v) const { return incremental && v >= nbVarsInitialFormula; }
+
+    // Detector interface.
+    void detectorBumpActivity(Var v, double inc);
+
+    // Read state.
+    lbool value(Var x) const { return lbool(assigns[x]); }
+    lbool value(Lit p) const { return lbool(static_cast<uint8_t>(assigns[var(p)] ^ static_cast<uint8_t>(sign(p)))); }
+    lbool modelValue(Var x) const { return model[x]; }
+    lbool modelValue(Lit p) const { return model[var(p)] ^ sign(p); }
+    int nAssigns() const { return trail.size(); }
+    int nClauses() const { return clauses.size(); }
+    int nLearnts() const { return learnts.size(); }
+    int nVars() const { return vardata.size(); }
+    int nFreeVars() const;
+    void setPolarity(Var v, bool b) { polarity[v] = b ? 1 : 0; }
+    void setDecisionVar(Var v, bool b, bool use_heap = true);
+
+    // Resource limits; negative budgets are off.
+    void setConfBudget(int64_t x) { conflict_budget = conflicts + x; }
+    void setPropBudget(int64_t x) { propagation_budget = propagations + x; }
+    void budgetOff() { conflict_budget = propagation_budget = -1; }
+    void interrupt() { asynch_interrupt = true; }
+    void clearInterrupt() { asynch_interrupt = false; }
+
+    // Memory management.
+    virtual void garbageCollect();
+    void checkGarbage(double gf);
+    void checkGarbage() { checkGarbage(garbage_frac); }
+
+    double progressEstimate() const;
+    void printIncrementalStats() const;
+    void toDimacs(const char* file, const vec<Lit>& assumps);
+    int memUsed() const { return 0; }
+
+    // Results: the model after a satisfiable solve (one value per variable);
+    // after an unsatisfiable solve under assumptions, the final conflict as a
+    // clause over the negations of the responsible assumptions.
+    vec<lbool> model;
+    vec<Lit> conflict;
+
+    // Parameters, copied from the option objects at construction.
+    int verbosity;
+    double K;
+    double R;
+    int sizeLBDQueue;
+    int sizeTrailQueue;
+    int firstReduceDB;
+    int incReduceDB;
+    int specialIncReduceDB;
+    unsigned lbLBDFrozenClause;
+    int lbSizeMinimizingClause;
+    unsigned lbLBDMinimizingClause;
+    double var_decay;
+    double max_var_decay;
+    double clause_decay;
+    double random_var_freq;
+    double random_seed;
+    int ccmin_mode;
+    int phase_saving;
+    bool rnd_pol;
+    bool rnd_init_act;
+    double garbage_frac;
+    bool certifiedUNSAT;
+
+    // Statistics.
+    uint64_t starts = 0, decisions = 0, rnd_decisions = 0, propagations = 0, conflicts = 0;
+    uint64_t conflictsRestarts = 0, nbstopsrestarts = 0, nbReduceDB = 0, nbRemovedClauses = 0;
+    uint64_t nbDL2 = 0, nbBin = 0, nbUn = 0, nbReducedClauses = 0;
+    uint64_t dec_vars = 0, clauses_literals = 0, learnts_literals = 0, max_literals = 0, tot_literals = 0;
+
+protected:
+    struct VarData {
+        CRef reason;
+        int level;
+    };
+
+    // Helpers.
+    void insertVarOrder(Var x);
+    Lit pickBranchLit();
+    void newDecisionLevel() { trail_lim.push(trail.size()); }
+    void uncheckedEnqueue(Lit p, CRef from = CRef_Undef);
+    bool enqueue(Lit p, CRef from = CRef_Undef);
+    CRef propagate();
+    void cancelUntil(int level);
+    void analyze(CRef confl, vec<Lit>& out_learnt, vec<Lit>& selectors, int& out_btlevel, unsigned& nblevels);
+    void analyzeFinal(Lit p, vec<Lit>& out_conflict);
+    bool litRedundant(Lit p, uint32_t abstract_levels);
+    void minimisationWithBinaryResolution(vec<Lit>& out_learnt);
+    lbool search();
+    void reduceDB();
+    void removeSatisfied(vec<CRef>& cs);
+    void rebuildOrderHeap();
+
+    void varDecayActivity() { var_inc *= (1 / var_decay); }
+    void varBumpActivity(Var v, double inc);
+    void varBumpActivity(Var v) { varBumpActivity(v, var_inc); }
+    void claDecayActivity() { cla_inc *= (1 / clause_decay); }
+    void claBumpActivity(Clause& c);
+
+    void attachClause(CRef cr);
+    void detachClause(CRef cr, bool strict = false);
+    void removeClause(CRef cr);
+    bool locked(CRef cr) const;
+    bool satisfied(const Clause& c) const;
+    template <class Lits>
+    unsigned computeLBD(const Lits& lits, int size);
+    void relocAll(ClauseAllocator& to);
+    void cleanWatches();
+    void cleanWatchList(vec<Watcher>& ws);
+
+    int decisionLevel() const { return trail_lim.size(); }
+    uint32_t abstractLevel(Var x) const { return 1u << (level(x) & 31); }
+    CRef reason(Var x) const { return vardata[x].reason; }
+    int level(Var x) const { return vardata[x].level; }
+    bool withinBudget() const {
+        return !asynch_interrupt && (conflict_budget < 0 || conflicts < static_cast<uint64_t>(conflict_budget)) &&
+               (propagation_budget < 0 || propagations < static_cast<uint64_t>(propagation_budget));
+    }
+
+    static double drand(double& seed);
+    static int irand(double& seed, int size) { return static_cast<int>(drand(seed) * size); }
+
+    // Solver state.
+    bool ok = true;
+    vec<CRef> clauses;
+    vec<CRef> learnts;
+    double cla_inc = 1;
+    vec<double> activity;
+    double var_inc = 1;
+    // Watch lists by literal code: a clause is listed under each of its two watched literals.
+    vec<vec<Watcher>> watches;
+    vec<vec<Watcher>> watchesBin;
+    vec<char> watchDirty;
+    vec<Lit> dirtyLits;
+    vec<uint8_t> assigns;
+    vec<char> polarity;
+    vec<char> decision;
+    vec<Lit> trail;
+    vec<int> trail_lim;
+    vec<VarData> vardata;
+    int qhead = 0;
+    int simpDB_assigns = -1;
+    int64_t simpDB_props = 0;
+    vec<Lit> assumptions;
+
+    // Detector extensions.
+    vec<double> detectorActivity;
+    vec<uint8_t> preferredValue;  // 1 true, 0 false, 2 none
+    double attentionWeight = 1.0;
+
+    VarHeap order_heap;
+    double progress_estimate = 0;
+    bool remove_satisfied = true;
+
+    ClauseAllocator ca;
+
+    // Glucose state.
+    BoundedQueue lbdQueue;
+    BoundedQueue trailQueue;
+    uint64_t sumLBD = 0;
+    uint64_t curRestart = 1;
+    uint64_t nbclausesbeforereduce;
+    vec<unsigned> permDiff;
+    unsigned MYFLAG = 0;
+    vec<Lit> lastDecisionLevel;
+
+    bool incremental = false;
+    int nbVarsInitialFormula = 0x7fffffff;
+
+    // Scratch space.
+    vec<char> seen;
+    vec<Lit> analyze_stack;
+    vec<Lit> analyze_toclear;
+    vec<Lit> add_tmp;
+    vec<Lit> learnt_clause;
+    vec<Lit> selectors;
+
+    int64_t conflict_budget = -1;
+    int64_t propagation_budget = -1;
+    bool asynch_interrupt = false;
+};
+
+// The solver with its detector state opened to the backend.
+class GlucoseExt : public Solver {
+public:
+    using Solver::assumptions;
+    using Solver::attentionWeight;
+    using Solver::conflict_budget;
+    using Solver::detectorActivity;
+    using Solver::preferredValue;
+    using Solver::propagation_budget;
+    using Solver::var_inc;
+
+    double activityIncrement() const { return var_inc; }
+    double getAttentionWeight() const { return attentionWeight; }
+    // A new weight changes every key of the decision order, so the heap is rebuilt.
+    void setAttentionWeight(double w);
+    double getDetectorActivity(Var v) const { return detectorActivity[v]; }
+    // Sets v's detector activity to 0 and moves v down in the decision order.
+    void resetDetectorActivity(Var v);
+    // 1 true, 0 false, 2 none.
+    int getPreferredValue(Var v) const { return preferredValue[v]; }
+    void setPreferredValue(Var v, bool value) { preferredValue[v] = value ? 1 : 0; }
+    void clearPreferredValue(Var v) { preferredValue[v] = 2; }
+    vec<Lit>& assumptionList() { return assumptions; }
+};
+
+}  // namespace Glucose_3_0
