@@ -1,0 +1,184 @@
+#include "graphwright/graph/minimal.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace graphwright {
+
+namespace {
+
+void sort_unique(Links& links) {
+    std::sort(links.begin(), links.end());
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+}
+
+Links set_difference(const Links& all, Links removed) {
+    sort_unique(removed);
+    Links out;
+    std::set_difference(all.begin(), all.end(), removed.begin(), removed.end(), std::back_inserter(out));
+    return out;
+}
+
+// Edges {i, x} of E (0-based rows) for which some q with first(i) -> q has x among second(q):
+// those are derivable and not primitive.
+Links derived_edges(const Csr& first, const Csr& second, const Csr& edges) {
+    const int32_t m = edges.n;
+    std::vector<int32_t> stamp(size_t(m), -1);
+    Links derived;
+    for (int32_t i = 0; i < m; ++i) {
+        for (const int32_t* q = first.row_begin(i); q != first.row_end(i); ++q)
+            for (const int32_t* x = second.row_begin(*q); x != second.row_end(*q); ++x) stamp[*x] = i;
+        for (const int32_t* x = edges.row_begin(i); x != edges.row_end(i); ++x)
+            if (stamp[*x] == i) derived.emplace_back(std::min(i, *x) + 1, std::max(i, *x) + 1);
+    }
+    return derived;
+}
+
+// Reachable sets of every set over an acyclic graph, sorted.
+std::vector<std::vector<int32_t>> reachable(const Csr& g) {
+    const int32_t m = g.n;
+    std::vector<int32_t> indegree(size_t(m), 0), order;
+    order.reserve(static_cast<size_t>(m));
+    for (int32_t v = 0; v < m; ++v)
+        for (const int32_t* p = g.row_begin(v); p != g.row_end(v); ++p) ++indegree[*p];
+    for (int32_t v = 0; v < m; ++v)
+        if (indegree[v] == 0) order.push_back(v);
+    for (size_t k = 0; k < order.size(); ++k)
+        for (const int32_t* p = g.row_begin(order[k]); p != g.row_end(order[k]); ++p)
+            if (--indegree[*p] == 0) order.push_back(*p);
+    std::vector<std::vector<int32_t>> out(static_cast<size_t>(m));
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        std::vector<int32_t>& r = out[*it];
+        for (const int32_t* p = g.row_begin(*it); p != g.row_end(*it); ++p) {
+            r.push_back(*p);
+            r.insert(r.end(), out[*p].begin(), out[*p].end());
+        }
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+    }
+    return out;
+}
+
+// Symmetric relation over sets from its primitive edges: ext(i) collects each partner and what extends it
+// (`widen`), and a set inherits the relation of every set in `inherit`.
+void expand_symmetric(const AtomicSets& sets, const Links& primitive, const std::vector<std::vector<int32_t>>& widen,
+                      const std::vector<std::vector<int32_t>>& inherit, Links& out) {
+    const int32_t m = int32_t(sets.sets.size());
+    Csr p = Csr::from_links(m, primitive, true);
+    std::vector<std::vector<int32_t>> ext(static_cast<size_t>(m));
+    for (int32_t i = 0; i < m; ++i) {
+        std::vector<int32_t>& e = ext[i];
+        for (const int32_t* q = p.row_begin(i); q != p.row_end(i); ++q) {
+            e.push_back(*q);
+            e.insert(e.end(), widen[*q].begin(), widen[*q].end());
+        }
+        std::sort(e.begin(), e.end());
+        e.erase(std::unique(e.begin(), e.end()), e.end());
+    }
+    std::vector<int32_t> stamp(size_t(m), -1);
+    for (int32_t i = 0; i < m; ++i) {
+        std::vector<int32_t> partners;
+        auto take = [&](const std::vector<int32_t>& from) {
+            for (int32_t s : from)
+                if (stamp[s] != i) {
+                    stamp[s] = i;
+                    partners.push_back(s);
+                }
+        };
+        take(ext[i]);
+        for (int32_t h : inherit[i]) take(ext[h]);
+        for (int32_t s : partners) {
+            if (s < i) continue;
+            const std::vector<int32_t>& a = sets.sets[i];
+            const std::vector<int32_t>& b = sets.sets[s];
+            if (s == i) {
+                for (size_t x = 0; x < a.size(); ++x)
+                    for (size_t y = x + 1; y < a.size(); ++y) out.emplace_back(a[x] + 1, a[y] + 1);
+                continue;
+            }
+            for (int32_t u : a)
+                for (int32_t w : b) out.emplace_back(std::min(u, w) + 1, std::max(u, w) + 1);
+        }
+    }
+}
+
+}  // namespace
+
+Links map_to_sets(const AtomicSets& sets, const Links& links, bool symmetric) {
+    Links out;
+    out.reserve(links.size());
+    for (const Link& l : links) {
+        int32_t a = sets.set_of[l.first - 1] + 1, b = sets.set_of[l.second - 1] + 1;
+        if (a == b) continue;
+        if (symmetric && a > b) std::swap(a, b);
+        out.emplace_back(a, b);
+    }
+    sort_unique(out);
+    return out;
+}
+
+MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requires_, const Links& excludes,
+                            const Links* atleastone, double max_matrix_memory_gb) {
+    MinimalForm form;
+    const int32_t m = int32_t(sets.sets.size());
+    Csr r = Csr::from_links(m, map_to_sets(sets, requires_, false), false);
+    form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
+    if (!form.sparse) {
+        BitMatrix reach = BitMatrix::from_csr(r);
+        BitMatrix scratch(1);
+        scratch = BitMatrix(m);  // one row is used; a full matrix keeps or_row's word count uniform
+        for (int32_t i = 0; i < m; ++i) {
+            std::fill(scratch.row(0), scratch.row(0) + scratch.words, 0);
+            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t) scratch.or_row(0, reach, *t);
+            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
+                if (!scratch.get(0, *t)) form.skeleton.emplace_back(i + 1, *t + 1);
+        }
+    } else {
+        std::vector<int32_t> stamp(size_t(m), -1);
+        for (int32_t i = 0; i < m; ++i) {
+            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
+                for (const int32_t* u = r.row_begin(*t); u != r.row_end(*t); ++u) stamp[*u] = i;
+            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
+                if (stamp[*t] != i) form.skeleton.emplace_back(i + 1, *t + 1);
+        }
+    }
+
+    Links conflicts = map_to_sets(sets, excludes, true);
+    Csr e = Csr::from_links(m, conflicts, true);
+    // i requires q and q excludes x: {i, x} follows.
+    form.primitive_conflicts = set_difference(conflicts, derived_edges(r, e, e));
+    if (atleastone) {
+        Links either = map_to_sets(sets, *atleastone, true);
+        Csr a = Csr::from_links(m, either, true);
+        // i or q, and q requires x: {i, x} follows.
+        form.primitive_atleastone = set_difference(either, derived_edges(a, r, a));
+    }
+    return form;
+}
+
+ExpandedGraphs expand_minimal(int32_t, const AtomicSets& sets, const Links& skeleton,
+                              const Links& primitive_conflicts, const Links* primitive_atleastone) {
+    ExpandedGraphs g;
+    const int32_t m = int32_t(sets.sets.size());
+    Csr s = Csr::from_links(m, skeleton, false);
+    std::vector<std::vector<int32_t>> descendants = reachable(s);
+    std::vector<std::vector<int32_t>> ancestors = reachable(s.transposed());
+
+    for (int32_t b = 0; b < m; ++b) {
+        const std::vector<int32_t>& members = sets.sets[b];
+        for (int32_t u : members) {
+            for (int32_t w : members)
+                if (u != w) g.requires_.emplace_back(u + 1, w + 1);
+            for (int32_t d : descendants[b])
+                for (int32_t w : sets.sets[d]) g.requires_.emplace_back(u + 1, w + 1);
+        }
+    }
+    expand_symmetric(sets, primitive_conflicts, ancestors, descendants, g.excludes);
+    if (primitive_atleastone) expand_symmetric(sets, *primitive_atleastone, descendants, ancestors, g.atleastone);
+    sort_unique(g.requires_);
+    sort_unique(g.excludes);
+    sort_unique(g.atleastone);
+    return g;
+}
+
+}  // namespace graphwright

@@ -1,0 +1,36 @@
+// The minimal form: the transitive skeleton of requires over atomic sets and the primitive conflicts and
+// at-least-one edges; expand_minimal rebuilds the complete graphs from it.
+#pragma once
+
+#include <string>
+
+#include "graphwright/graph/graph_algorithms.h"
+
+namespace graphwright {
+
+struct MinimalForm {
+    Links skeleton;
+    Links primitive_conflicts;
+    Links primitive_atleastone;
+    bool sparse = false;
+};
+
+struct ExpandedGraphs {
+    Links requires_;
+    Links excludes;
+    Links atleastone;
+};
+
+// Sets at or above this count always use the sparse skeleton.
+constexpr int32_t kDenseSetLimit = 50000;
+
+MinimalForm compute_minimal(int32_t n, const AtomicSets& sets, const Links& requires_, const Links& excludes,
+                            const Links* atleastone, double max_matrix_memory_gb);
+
+ExpandedGraphs expand_minimal(int32_t n, const AtomicSets& sets, const Links& skeleton,
+                              const Links& primitive_conflicts, const Links* primitive_atleastone);
+
+// Vertex pairs mapped to set pairs (1-based), pairs inside one set dropped; symmetric pairs ordered.
+Links map_to_sets(const AtomicSets& sets, const Links& links, bool symmetric);
+
+}  // namespace graphwright
