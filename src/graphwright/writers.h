@@ -57,6 +57,27 @@ bool tsv_marked(const std::string& s);
 std::string tsv_unfield(const std::string& s);
 // Quotes a CSV field when it holds a comma, a double quote or a line break.
 std::string csv_field(const std::string& s);
+// One atomic set for "__atomic.txt": its member names in set order, and the names merged into
+// its members (only those that differ from the member's name) with their merge label
+// ("tristate", "abstract", "abstract-group"), in the order of the merged variables' numbers.
+struct AtomicSetLine {
+    std::vector<std::string> members;
+    std::vector<std::pair<std::string, std::string>> merged;
+};
+
+// The tab-separated line of one set, without its "\n".
+std::string atomic_line(const AtomicSetLine& set);
+// Whether a set gets a line: two or more members, or an abstract or abstract-group addition.
+bool atomic_line_written(const AtomicSetLine& set);
+// Writes the lines of the sets that get one; `largest` = the most fields on a written line
+// (0 when none is written).
+bool write_atomic_sets(const std::string& path, const std::vector<AtomicSetLine>& sets,
+                       std::int32_t& largest, std::string& error);
+// Writes "__kernel_classes.txt": per class (in class order) its vertices (1-based ids into
+// `vertex_names`) sorted ascending, names tab-separated.
+bool write_kernel_classes(const std::string& path, const std::vector<std::vector<std::int32_t>>& classes,
+                          const std::vector<std::string>& vertex_names, std::string& error);
+
 // "core", "dead" or "variable".
 const char* status_name(VarStatus status);
 const char* status_name(int status);

@@ -1,0 +1,287 @@
+#include "graphwright/writers.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace graphwright {
+
+AtomicFile::AtomicFile(const std::string& p) : path(p), tmp_path(p + ".tmp") {
+    stream.open(tmp_path, std::ios::out | std::ios::trunc | std::ios::binary);
+}
+
+AtomicFile::~AtomicFile() {
+    if (committed) return;
+    if (stream.is_open()) {
+        stream.close();
+        ::unlink(tmp_path.c_str());
+    }
+}
+
+bool AtomicFile::commit(std::string& error) {
+    if (!stream.is_open()) {
+        error = "cannot create output file '" + tmp_path +
+                "'. Check that the output directory exists and is writable.";
+        return false;
+    }
+    stream.flush();
+    bool failed = stream.fail();
+    stream.close();
+    failed = failed || stream.fail();
+    if (failed) {
+        ::unlink(tmp_path.c_str());
+        error = "error while writing '" + tmp_path +
+                "' (disk full?). Free some space or choose another output directory with -o.";
+        return false;
+    }
+    // rename replaces an existing file in one step; deleting it first would lose the old
+    // file whenever the rename then fails (for instance on a directory at the target).
+    if (std::rename(tmp_path.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp_path.c_str());
+        error = "cannot rename '" + tmp_path + "' to '" + path +
+                "'. Check the permissions of the output directory.";
+        return false;
+    }
+    committed = true;
+    return true;
+}
+
+namespace {
+
+// Output is collected in a block and handed to the stream in large pieces.
+class Block {
+public:
+    explicit Block(std::ofstream& out) : out_(out) { buf_.reserve(1 << 16); }
+    ~Block() { flush(); }
+    Block& text(const std::string& s) {
+        buf_ += s;
+        return spill();
+    }
+    Block& text(const char* s) {
+        buf_ += s;
+        return spill();
+    }
+    Block& ch(char c) {
+        buf_ += c;
+        return *this;
+    }
+    Block& num(long long v) {
+        char tmp[24];
+        auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
+        buf_.append(tmp, r.ptr);
+        return spill();
+    }
+    void flush() {
+        if (!buf_.empty()) out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+        buf_.clear();
+    }
+
+private:
+    Block& spill() {
+        if (buf_.size() >= (1 << 16)) flush();
+        return *this;
+    }
+    std::ofstream& out_;
+    std::string buf_;
+};
+
+void append_quoted(std::string& out, const std::string& s) {
+    out += '"';
+    for (char c : s) {
+        if (c == '"') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string pajek_quote(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    append_quoted(out, s);
+    return out;
+}
+
+bool write_pajek(const std::string& path, const std::vector<std::string>& names, std::vector<Link> links,
+                 bool directed, std::string& error) {
+    if (!directed)
+        for (Link& l : links)
+            if (l.second < l.first) std::swap(l.first, l.second);
+    std::sort(links.begin(), links.end());
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+
+    AtomicFile file(path);
+    const long long n = static_cast<long long>(names.size());
+    {
+        Block out(file.stream);
+        out.text("*Vertices ").num(n).ch('\n');
+        std::string line;
+        for (long long i = 0; i < n; ++i) {
+            line.clear();
+            append_quoted(line, names[static_cast<std::size_t>(i)]);
+            out.num(i + 1).ch(' ').text(line).ch('\n');
+        }
+        out.text(directed ? "*Arcs\n" : "*Edges\n");
+        for (const Link& l : links) {
+            if (l.first < 1 || l.first > n || l.second < 1 || l.second > n) {
+                error = "internal error: link " + std::to_string(l.first) + " " + std::to_string(l.second) +
+                        " outside 1.." + std::to_string(n) + " while writing " + path +
+                        ". Please report it with the input file.";
+                return false;
+            }
+            out.num(l.first).ch(' ').num(l.second).ch('\n');
+        }
+    }
+    return file.commit(error);
+}
+
+bool write_node_list(const std::string& path, const std::vector<ListedNode>& nodes, std::string& error) {
+    AtomicFile file(path);
+    {
+        Block out(file.stream);
+        std::string line;
+        for (const ListedNode& node : nodes) {
+            line.clear();
+            append_quoted(line, node.name);
+            out.num(node.id).ch(' ').text(line).ch('\n');
+        }
+    }
+    return file.commit(error);
+}
+
+namespace {
+const char* const kMarkers[] = {"[abstract-group]", "[tristate]", "[abstract]"};
+}
+
+bool tsv_marked(const std::string& s) {
+    for (const char* m : kMarkers) {
+        std::string marker(m);
+        if (s.size() > marker.size() && s.compare(s.size() - marker.size(), marker.size(), marker) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string tsv_field(const std::string& s, bool escape_marker) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    for (char c : s) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    if (escape_marker && tsv_marked(out)) out.insert(out.size() - 1, 1, '\\');
+    return out;
+}
+
+std::string tsv_unfield(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char n = s[i + 1];
+            if (n == '\\' || n == ']') {
+                out += n;
+                ++i;
+                continue;
+            }
+            if (n == 't') {
+                out += '\t';
+                ++i;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+std::string csv_field(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+const char* status_name(VarStatus status) {
+    switch (status) {
+        case VarStatus::Core: return "core";
+        case VarStatus::Dead: return "dead";
+        default: return "variable";
+    }
+}
+
+const char* status_name(int status) {
+    return status == 1 ? "core" : status == -1 ? "dead" : "variable";
+}
+
+std::string atomic_line(const AtomicSetLine& set) {
+    std::string line;
+    for (std::size_t i = 0; i < set.members.size(); ++i) {
+        if (i > 0) line += '\t';
+        line += tsv_field(set.members[i], true);
+    }
+    for (const auto& m : set.merged) {
+        if (!line.empty() || !set.members.empty()) line += '\t';
+        line += tsv_field(m.first, false) + "[" + m.second + "]";
+    }
+    return line;
+}
+
+bool atomic_line_written(const AtomicSetLine& set) {
+    if (set.members.size() >= 2) return true;
+    for (const auto& m : set.merged)
+        if (m.second == "abstract" || m.second == "abstract-group") return true;
+    return false;
+}
+
+bool write_atomic_sets(const std::string& path, const std::vector<AtomicSetLine>& sets, std::int32_t& largest,
+                       std::string& error) {
+    largest = 0;
+    AtomicFile file(path);
+    {
+        Block out(file.stream);
+        for (const AtomicSetLine& set : sets) {
+            if (!atomic_line_written(set)) continue;
+            out.text(atomic_line(set)).ch('\n');
+            std::int32_t fields = static_cast<std::int32_t>(set.members.size() + set.merged.size());
+            largest = std::max(largest, fields);
+        }
+    }
+    return file.commit(error);
+}
+
+bool write_kernel_classes(const std::string& path, const std::vector<std::vector<std::int32_t>>& classes,
+                          const std::vector<std::string>& vertex_names, std::string& error) {
+    AtomicFile file(path);
+    const std::int32_t n = static_cast<std::int32_t>(vertex_names.size());
+    {
+        Block out(file.stream);
+        std::vector<std::int32_t> sorted;
+        for (const auto& cls : classes) {
+            sorted = cls;
+            std::sort(sorted.begin(), sorted.end());
+            for (std::size_t i = 0; i < sorted.size(); ++i) {
+                std::int32_t v = sorted[i];
+                if (v < 1 || v > n) {
+                    error = "internal error: vertex " + std::to_string(v) + " outside 1.." + std::to_string(n) +
+                            " while writing " + path + ". Please report it with the input file.";
+                    return false;
+                }
+                if (i > 0) out.ch('\t');
+                out.text(tsv_field(vertex_names[static_cast<std::size_t>(v - 1)], false));
+            }
+            out.ch('\n');
+        }
+    }
+    return file.commit(error);
+}
+
+}  // namespace graphwright
