@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "brute_force.h"
+#include "graphwright/dimacs.h"
+#include "graphwright/solve/build_graphs.h"
+#include "graphwright/solve/global_backbone.h"
+
+using graphwright::build_graphs;
+using graphwright::DimacsFormula;
+using graphwright::GlobalBackbone;
+using graphwright::GraphBuildOptions;
+using graphwright::GraphBuildResult;
+using graphwright::VarPair;
+using graphwright::WitnessPool;
+using solve_test::Clauses;
+
+namespace {
+
+DimacsFormula formula_of(int n, const Clauses& clauses) {
+    DimacsFormula f;
+    f.path = "m.dimacs";
+    f.resize(n);
+    f.clauses = clauses;
+    return f;
+}
+
+GlobalBackbone backbone_of(int n, const std::vector<int32_t>& literals) {
+    GlobalBackbone bb;
+    bb.satisfiable = true;
+    bb.literals = literals;
+    bb.value.assign(n + 1, 0);
+    for (int32_t l : literals) bb.value[std::abs(l)] = l > 0 ? 1 : -1;
+    return bb;
+}
+
+GraphBuildOptions options(int threads, bool mig, const std::string& detector = "one") {
+    GraphBuildOptions o;
+    o.threads = threads;
+    o.mig = mig;
+    o.detector = detector;
+    o.or_graph = true;
+    o.progress = 2;
+    return o;
+}
+
+struct Relations {
+    std::vector<VarPair> requires, excludes, atleastone;
+};
+
+Relations brute_relations(const std::vector<uint32_t>& models, const std::vector<int32_t>& queried) {
+    Relations r;
+    for (int32_t v : queried)
+        for (int32_t w : queried) {
+            if (v == w) continue;
+            if (solve_test::forces(models, v, w)) r.requires.emplace_back(v, w);
+            if (v < w && solve_test::forces(models, v, -w)) r.excludes.emplace_back(v, w);
+            if (v < w && solve_test::forces(models, -v, w)) r.atleastone.emplace_back(v, w);
+        }
+    std::sort(r.requires.begin(), r.requires.end());
+    return r;
+}
+
+std::string pairs(const std::vector<VarPair>& p) {
+    std::string s;
+    for (const auto& [a, b] : p) s += "(" + std::to_string(a) + "," + std::to_string(b) + ")";
+    return s;
+}
+
+}  // namespace
+
+// Every configuration must give exactly the brute-force relations.
+TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
+    struct Config {
+        const char* what;
+        GraphBuildOptions o;
+    };
+    const std::vector<Config> configs = {
+        {"graph, 1 thread", options(1, true)},   {"graph, 2 threads", options(2, true)},
+        {"plain, 1 thread", options(1, false)},  {"plain, 2 threads", options(2, false)},
+        {"simple, graph", options(2, true, "simple")}, {"rush", options(2, true, "rush")},
+    };
+    std::mt19937 rng(3);
+    for (int round = 0; round < 40; ++round) {
+        const int n = 4 + round % 11;
+        std::vector<uint32_t> models;
+        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + 2 + round % 9, models);
+        const auto bb_lits = solve_test::backbone(n, models);
+        const GlobalBackbone bb = backbone_of(n, bb_lits);
+        std::vector<int32_t> queried;
+        for (int v = n; v >= 1; --v)  // descending: build_graphs sorts its copy
+            if (bb.value[v] == 0 && (round % 3 != 0 || v % 4 != 0)) queried.push_back(v);
+        const Relations expect = brute_relations(models, std::vector<int32_t>(queried.rbegin(), queried.rend()));
+        const uint64_t q = queried.size();
+        for (const auto& config : configs) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", " << config.what);
+            const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, config.o);
+            ASSERT_EQ(r.status, 0) << r.message;
+            EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+            EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+            EXPECT_EQ(pairs(r.atleastone), pairs(expect.atleastone));
+            EXPECT_EQ(pairs(r.or_graph_crosscheck), pairs(expect.requires));
+            EXPECT_EQ(r.threads_used, std::min<int32_t>(config.o.threads, std::max<uint64_t>(q, 1)) * (q > 0));
+
+            const bool graph = config.o.mig && config.o.detector != "rush";
+            EXPECT_EQ(r.mig_used, graph && q > 0);
+            if (!r.mig_used) {
+                EXPECT_EQ(r.jobs + r.literals_in_reach + r.possible_candidates + r.graph_work, 0u);
+                EXPECT_EQ(r.build_seconds + r.setup_seconds + r.jobs_seconds, 0.0);
+                // Plain jobs: one call per literal; rush builds a solver per call.
+                EXPECT_EQ(r.solver_calls, 2 * q);
+                EXPECT_EQ(r.solver_instances,
+                          config.o.detector == "rush" ? 2 * q : uint64_t(r.threads_used));
+                continue;
+            }
+            // Graph bookkeeping: each job either needs no solver or makes one call.
+            EXPECT_EQ(r.jobs, 2 * q);
+            EXPECT_EQ(r.jobs - r.jobs_without_solver, r.solver_calls);
+            EXPECT_EQ(r.refuted_by_witness + r.candidates_to_solver, r.literals_in_reach);
+            EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
+            EXPECT_LE(r.forced_by_propagation + r.literals_in_reach, r.possible_candidates);
+            EXPECT_EQ(r.solver_instances, uint64_t(r.threads_used));
+            EXPECT_GE(r.solver_solutions, r.solver_calls);
+        }
+    }
+}
+
+TEST(BuildGraphs, ThreadPlan) {
+    const int cores = graphwright::hardware_threads();
+    const std::string over = "requested " + std::to_string(cores + 3) + " threads but only " +
+                             std::to_string(cores) + " cores are available; using " +
+                             std::to_string(cores) + " threads.";
+    struct Case {
+        int threads;
+        std::vector<int32_t> queried;
+        int32_t used;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {0, {1, 2, 3}, 1, {}},
+        {-4, {1, 2, 3}, 1, {}},
+        {cores + 3, {1, 2, 3, 4}, std::min(cores, 4), {over}},
+        {cores, {2}, 1, {}},
+        {cores + 3, {}, 0, {over}},
+    };
+    const Clauses clauses = {{-1, 2}, {-2, -3}, {3, 4, 1}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.threads);
+        GraphBuildResult r = build_graphs(formula_of(4, clauses), backbone_of(4, {}), tc.queried,
+                                          options(tc.threads, true));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.threads_used, tc.used);
+        EXPECT_EQ(r.warnings, tc.warnings);
+        if (tc.queried.empty()) {
+            EXPECT_EQ(r.solver_instances, 0u);
+            EXPECT_FALSE(r.mig_used);
+            EXPECT_TRUE(r.requires.empty() && r.or_graph_crosscheck.empty());
+        }
+    }
+}
+
+TEST(BuildGraphs, FailuresReportTheFirstErrorOnly) {
+    struct Case {
+        const char* what;
+        Clauses clauses;
+        std::vector<int32_t> queried;
+        std::string detector;
+        int32_t status;
+        std::string message;
+    };
+    // The backbone handed in is deliberately empty, so dead and core variables get queried.
+    const std::vector<Case> cases = {
+        {"unknown detector", {{1, 2}}, {1, 2}, "two", 4,
+         "the solver could not be initialised for 'm.dimacs' with the detector 'two'. Use the "
+         "detector 'one' (default) or 'rush'."},
+        {"dead variable", {{-2}}, {1, 2, 3}, "one", 4,
+         "the solver reports 'beta' (variable 2) as impossible although it is not dead. This "
+         "indicates a solver bug; please report it."},
+        {"core variable", {{3}}, {3}, "one", 4,
+         "the solver reports variable 3 = false as impossible although it is not core. This "
+         "indicates a solver bug; please report it."},
+        {"core variable, rush", {{3}}, {3}, "rush", 4,
+         "the solver reports variable 3 = false as impossible although it is not core. This "
+         "indicates a solver bug; please report it."},
+        {"variable out of range", {{1, 2}}, {4}, "one", 4,
+         "the solver failed while assuming variable 4 = true."},
+    };
+    for (const auto& tc : cases) {
+        for (bool mig : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << tc.what << (mig ? ", graph" : ", plain"));
+            DimacsFormula f = formula_of(3, tc.clauses);
+            f.names[2] = "beta";
+            GraphBuildResult r = build_graphs(f, backbone_of(3, {}), tc.queried,
+                                              options(2, mig, tc.detector));
+            EXPECT_EQ(r.status, tc.status);
+            EXPECT_EQ(r.message, tc.message);
+            EXPECT_TRUE(r.requires.empty() && r.excludes.empty() && r.atleastone.empty());
+            EXPECT_EQ(r.solver_calls, 0u);
+        }
+    }
+}
+
+TEST(BuildGraphs, ProgressLineOnlyWhenOn) {
+    const Clauses clauses = {{-1, 2}, {-2, -3}, {3, 4, 1}};
+    for (int32_t progress : {0, 1, 2}) {
+        GraphBuildOptions o = options(2, true);
+        o.progress = progress;
+        testing::internal::CaptureStdout();
+        GraphBuildResult r = build_graphs(formula_of(4, clauses), backbone_of(4, {}), {1, 2, 3, 4}, o);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.status, 0);
+        if (progress == 1) {
+            const std::string last = "\rProgress: 4 of 4 variables\n";
+            ASSERT_GE(printed.size(), last.size());
+            EXPECT_EQ(printed.substr(printed.size() - last.size()), last);
+        } else {
+            EXPECT_EQ(printed, "");
+        }
+    }
+}
+
+TEST(WitnessPool, RingKeepsTheLast256Models) {
+    const int n = 3;
+    WitnessPool pool(n);
+    EXPECT_FALSE(pool.refutes(1, 2));  // empty pool refutes nothing
+    // Model 0 has 1 true and 2 false; then 300 models with 1 and 2 both true.
+    pool.add({0, 1, 0, 1});
+    EXPECT_TRUE(pool.refutes(1, 2));
+    EXPECT_TRUE(pool.refutes(-2, -3));
+    EXPECT_FALSE(pool.refutes(1, 3));
+    EXPECT_FALSE(pool.refutes(-1, 2));
+    for (int i = 0; i < 255; ++i) pool.add({0, 1, 1});  // shorter model: missing vars false
+    EXPECT_TRUE(pool.refutes(1, 2));   // model 0 still stored
+    EXPECT_TRUE(pool.refutes(1, 3));   // 3 false in the short models
+    EXPECT_EQ(pool.next, 0);
+    pool.add({0, 1, 1, 1});  // overwrites model 0
+    EXPECT_FALSE(pool.refutes(1, 2));
+    EXPECT_EQ(pool.next, 1);
+}
+
+TEST(DescribeVariable, NamesAndNumbers) {
+    DimacsFormula f = formula_of(3, {});
+    f.names[1] = "A";
+    struct Case {
+        int32_t v;
+        std::string text;
+    };
+    for (const auto& tc : std::vector<Case>{{1, "'A' (variable 1)"}, {2, "variable 2"},
+                                             {4, "variable 4"}, {-1, "variable -1"}, {0, "variable 0"}})
+        EXPECT_EQ(graphwright::describe_variable(f, tc.v), tc.text);
+}
