@@ -133,13 +133,15 @@ TEST(BackboneDifferential, RushAndPrayFindsLargeBackbones) {
     for (int iter = 0; iter < 200; ++iter) {
         Formula f;
         f.n = 14;
-        f.clauses.push_back({rng() % 2 ? 1 : -1});
-        for (int32_t v = 1; v < 10; ++v) {
-            int32_t a = rng() % 2 ? v : -v, b = rng() % 2 ? v + 1 : -(v + 1);
-            f.clauses.push_back({-a, b});
+        int32_t forced = rng() % 2 ? 1 : -1;
+        f.clauses.push_back({forced});
+        for (int32_t v = 2; v <= 10; ++v) {
+            int32_t next = rng() % 2 ? v : -v;
+            f.clauses.push_back({-forced, next});
+            forced = next;
         }
         for (int k = 0; k < 3; ++k) {
-            int32_t x = 11 + (int32_t)(rng() % 4), y = 11 + (int32_t)(rng() % 4);
+            int32_t x = 11 + (int32_t)(rng() % 4), y = 11 + (int32_t)((x - 10 + rng() % 3) % 4);
             f.clauses.push_back({rng() % 2 ? x : -x, rng() % 2 ? y : -y});
         }
         SCOPED_TRACE(dimacs_text(f));
@@ -147,7 +149,7 @@ TEST(BackboneDifferential, RushAndPrayFindsLargeBackbones) {
         ASSERT_TRUE(api.load_formula(f.n, f.clauses));
         ASSERT_TRUE(api.create_backbone_detector("rushandpray"));
         const auto models = models_of(f, {});
-        ASSERT_FALSE(models.empty());
+        ASSERT_GE(backbone_of(f.n, models).size(), 10u);
         std::vector<int32_t> out;
         ASSERT_EQ(api.compute_backbone(out), 0);
         EXPECT_EQ(text(out), text(backbone_of(f.n, models)));
