@@ -1,0 +1,186 @@
+// The solver against exhaustive enumeration on small formulas: plain solving,
+// incremental queries under assumptions with clauses added between them, and
+// blocking clauses guarded by selector variables as the backbone detector uses them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "formulas.h"
+#include "glucose/Solver.h"
+
+using namespace glucose_test;
+using Glucose_3_0::GlucoseExt;
+using Glucose_3_0::Solver;
+using Minisat::l_False;
+using Minisat::l_True;
+using Minisat::l_Undef;
+
+namespace {
+
+std::string describe(int n, const Clauses& cs, const std::vector<Lit>& assumptions) {
+    std::string s = "n=" + std::to_string(n) + " clauses:";
+    for (const Clause& c : cs) {
+        s += " (";
+        for (Lit l : c) s += (Minisat::sign(l) ? "-" : "") + std::to_string(Minisat::var(l) + 1) + " ";
+        s += "0)";
+    }
+    s += " assume:";
+    for (Lit l : assumptions) s += std::string(" ") + (Minisat::sign(l) ? "-" : "") + std::to_string(Minisat::var(l) + 1);
+    return s;
+}
+
+// Checks one answer of an incremental solve under `assumptions` against the models.
+void checkAnswer(Solver& s, bool sat, int n, const Clauses& cs, const std::vector<uint32_t>& models,
+                 const std::vector<Lit>& assumptions) {
+    SCOPED_TRACE(describe(n, cs, assumptions));
+    ASSERT_EQ(sat, anyModelWith(models, assumptions));
+    if (sat) {
+        ASSERT_EQ(s.model.size(), s.nVars());
+        for (int v = 0; v < s.nVars(); v++) ASSERT_NE(s.modelValue(v), l_Undef);
+        EXPECT_TRUE(modelSatisfies(s, cs));
+        for (Lit a : assumptions) EXPECT_EQ(s.modelValue(a), l_True);
+        return;
+    }
+    // The final conflict is a clause over negated assumptions that the formula implies.
+    std::vector<Lit> responsible;
+    for (int i = 0; i < s.conflict.size(); i++) {
+        Lit c = s.conflict[i];
+        EXPECT_NE(std::find(assumptions.begin(), assumptions.end(), ~c), assumptions.end());
+        responsible.push_back(~c);
+    }
+    EXPECT_FALSE(anyModelWith(models, responsible));
+    if (s.conflict.size() == 0) {
+        EXPECT_TRUE(models.empty());
+    }
+}
+
+}  // namespace
+
+TEST(SolverDifferential, DecidesRandomSmallFormulasLikeEnumeration) {
+    std::mt19937 rng(12345);
+    int sat_seen = 0, unsat_seen = 0;
+    for (int round = 0; round < 3000; round++) {
+        int n = 1 + round % 14;
+        Clauses cs = randomSmallFormula(rng, n);
+        std::vector<uint32_t> models = allModels(n, cs);
+        Solver s;
+        bool loaded = load(s, n, cs);
+        bool sat = loaded && s.solve();
+        if (!loaded) {
+            EXPECT_FALSE(s.okay());
+        }
+        checkAnswer(s, sat, n, cs, models, {});
+        (sat ? sat_seen : unsat_seen)++;
+    }
+    // Both outcomes must be well represented for the comparison to mean anything.
+    EXPECT_GT(sat_seen, 500);
+    EXPECT_GT(unsat_seen, 500);
+}
+
+TEST(SolverDifferential, IncrementalQueriesWithAssumptionsAndAddedClauses) {
+    std::mt19937 rng(777);
+    for (int round = 0; round < 700; round++) {
+        int n = 2 + round % 11;
+        Clauses cs = randomSmallFormula(rng, n);
+        std::vector<uint32_t> models = allModels(n, cs);
+        GlucoseExt s;
+        s.setIncrementalMode();
+        load(s, n, cs);
+        for (int query = 0; query < 10; query++) {
+            if (query % 4 == 3) {
+                // Grow the formula between calls; units also trigger level-0 simplification.
+                Clause c;
+                int len = 1 + static_cast<int>(rng() % 3);
+                for (int k = 0; k < len; k++) c.push_back(randomLit(rng, n));
+                cs.push_back(c);
+                models = allModels(n, cs);
+                Minisat::vec<Lit> v = toVec(c);
+                s.addClause_(v);
+            }
+            std::vector<Lit> assumptions;
+            int k = static_cast<int>(rng() % 5);
+            for (int i = 0; i < k; i++) assumptions.push_back(randomLit(rng, n));
+            s.assumptionList().clear();
+            for (Lit a : assumptions) s.assumptionList().push(a);
+            s.budgetOff();
+            bool sat = s.solve_() == l_True;
+            checkAnswer(s, sat, n, cs, models, assumptions);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(SolverDifferential, SameAssumptionsTwiceGiveTheSameAnswer) {
+    std::mt19937 rng(4242);
+    for (int round = 0; round < 300; round++) {
+        int n = 4 + round % 9;
+        Clauses cs = randomKSat(rng, n, 4 * n, 3);
+        Solver s;
+        s.setIncrementalMode();
+        load(s, n, cs);
+        Minisat::vec<Lit> assumptions;
+        for (int i = 0; i < 3; i++) assumptions.push(randomLit(rng, n));
+        bool first = s.solve(assumptions);
+        bool second = s.solve(assumptions);
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(first, anyModelWith(allModels(n, cs), std::vector<Lit>(assumptions.begin(), assumptions.end())));
+    }
+}
+
+// Blocking clauses (s | C) solved under -s, then retired with the unit s: the
+// pattern of the backbone detector, with s a selector variable.
+TEST(SolverDifferential, SelectorGuardedClauses) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 250; round++) {
+        int n = 6 + round % 11;
+        Clauses cs = randomKSat(rng, n, static_cast<int>(3.6 * n), 3);
+        std::vector<uint32_t> base_models = allModels(n, cs);
+        GlucoseExt s;
+        s.setIncrementalMode();
+        load(s, n, cs);
+        s.initNbInitialVars(s.nVars());
+        for (int block = 0; block < 6; block++) {
+            Minisat::Var sel = s.newVar();
+            ASSERT_TRUE(s.isSelector(sel));
+            Clause c;
+            int len = 1 + static_cast<int>(rng() % 4);
+            for (int k = 0; k < len; k++) c.push_back(randomLit(rng, n));
+            Clause guarded = c;
+            guarded.push_back(mkLit(sel));
+            Minisat::vec<Lit> v = toVec(guarded);
+            s.addClause_(v);
+
+            Clauses with_block = cs;
+            with_block.push_back(c);
+            std::vector<uint32_t> models = allModels(n, with_block);
+            std::vector<Lit> assumptions{~mkLit(sel)};
+            int k = static_cast<int>(rng() % 3);
+            for (int i = 0; i < k; i++) assumptions.push_back(randomLit(rng, n));
+            Minisat::vec<Lit> av;
+            for (Lit a : assumptions) av.push(a);
+            bool sat = s.solve(av);
+            std::vector<Lit> on_original(assumptions.begin() + 1, assumptions.end());
+            SCOPED_TRACE(describe(n, with_block, assumptions));
+            ASSERT_EQ(sat, anyModelWith(models, on_original));
+            if (sat) {
+                EXPECT_TRUE(modelSatisfies(s, with_block));
+            } else {
+                // The conflict names the assumptions to blame, the selector among them when the block matters.
+                bool block_blamed = false;
+                std::vector<Lit> responsible;
+                for (int i = 0; i < s.conflict.size(); i++) {
+                    Lit a = ~s.conflict[i];
+                    EXPECT_NE(std::find(assumptions.begin(), assumptions.end(), a), assumptions.end());
+                    if (Minisat::var(a) == sel)
+                        block_blamed = true;
+                    else
+                        responsible.push_back(a);
+                }
+                EXPECT_FALSE(anyModelWith(block_blamed ? models : base_models, responsible));
+            }
+            s.addClause(mkLit(sel));  // retire the block for good
+        }
+        // With every block retired the formula is the original one again.
+        EXPECT_EQ(s.solve(), !base_models.empty());
+    }
+}

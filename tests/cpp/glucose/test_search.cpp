@@ -1,0 +1,133 @@
+// Formulas large enough for restarts, clause database reduction and garbage
+// collection to run during the search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "formulas.h"
+#include "glucose/Solver.h"
+
+using namespace glucose_test;
+using Glucose_3_0::GlucoseExt;
+using Glucose_3_0::Solver;
+using Minisat::l_True;
+
+namespace {
+
+// Random 3-SAT whose clauses all agree with a hidden assignment: always satisfiable.
+Clauses plantedThreeSat(std::mt19937& rng, int n, int m, std::vector<bool>& hidden) {
+    hidden.assign(static_cast<size_t>(n), false);
+    for (int v = 0; v < n; v++) hidden[static_cast<size_t>(v)] = rng() % 2 == 0;
+    Clauses cs;
+    while (static_cast<int>(cs.size()) < m) {
+        Clause c = randomKSat(rng, n, 1, 3)[0];
+        bool agrees = false;
+        for (Lit l : c) agrees = agrees || hidden[static_cast<size_t>(Minisat::var(l))] != Minisat::sign(l);
+        if (agrees) cs.push_back(c);
+    }
+    return cs;
+}
+
+}  // namespace
+
+TEST(SolverSearch, PigeonholeFormulas) {
+    struct Case {
+        int pigeons, holes;
+        bool sat;
+    } cases[] = {{7, 6, false}, {8, 7, false}, {7, 7, true}, {9, 9, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.pigeons) + " pigeons, " + std::to_string(k.holes) + " holes");
+        Clauses cs = pigeonhole(k.pigeons, k.holes);
+        Solver s;
+        load(s, k.pigeons * k.holes, cs);
+        bool sat = s.solve();
+        EXPECT_EQ(sat, k.sat);
+        if (sat) {
+            EXPECT_TRUE(modelSatisfies(s, cs));
+        }
+        if (k.pigeons == 8) {
+            // Hard enough that the learnt clauses were reduced several times on the way.
+            EXPECT_GT(s.nbReduceDB, 1u);
+            EXPECT_GT(s.nbRemovedClauses, 0u);
+        }
+    }
+}
+
+TEST(SolverSearch, RandomThreeSatNearThreshold) {
+    std::mt19937 rng(2024);
+    int sat = 0, unsat = 0;
+    uint64_t reductions = 0;
+    for (int round = 0; round < 8; round++) {
+        int n = 170 + 10 * round % 60;
+        Clauses cs = randomKSat(rng, n, static_cast<int>(4.26 * n), 3);
+        Solver plain;
+        load(plain, n, cs);
+        bool answer = plain.solve();
+        reductions += plain.nbReduceDB;
+        if (answer) {
+            sat++;
+            EXPECT_TRUE(modelSatisfies(plain, cs));
+        } else {
+            unsat++;
+        }
+        // A solver steered by detector activity and preferred values takes another
+        // path through the search and must reach the same answer.
+        GlucoseExt steered;
+        steered.setIncrementalMode();
+        load(steered, n, cs);
+        for (int v = 0; v < n; v += 3) {
+            steered.detectorBumpActivity(v, 1.0 + v);
+            steered.setPreferredValue(v, (v / 3) % 2 == 0);
+        }
+        EXPECT_EQ(steered.solve(), answer);
+        if (answer) {
+            EXPECT_TRUE(modelSatisfies(steered, cs));
+        }
+    }
+    EXPECT_GT(sat, 0);
+    EXPECT_GT(unsat, 0);
+    EXPECT_GT(reductions, 0u);
+}
+
+// Many queries on one solver: learnt clauses, reductions and collections carry over
+// between calls, and every answer must stay consistent with the hidden model.
+TEST(SolverSearch, LongIncrementalSession) {
+    std::mt19937 rng(31337);
+    std::vector<bool> hidden;
+    int n = 220;
+    Clauses cs = plantedThreeSat(rng, n, static_cast<int>(4.2 * n), hidden);
+    GlucoseExt s;
+    s.setIncrementalMode();
+    load(s, n, cs);
+    int unsat = 0;
+    for (int query = 0; query < 150; query++) {
+        Minisat::vec<Lit> assumptions;
+        int k = 2 + static_cast<int>(rng() % 6);
+        bool agree_with_hidden = query % 5 == 0;
+        for (int i = 0; i < k; i++) {
+            Minisat::Var v = static_cast<int>(rng() % static_cast<unsigned>(n));
+            bool negative = agree_with_hidden ? !hidden[static_cast<size_t>(v)] : rng() % 2 == 0;
+            assumptions.push(mkLit(v, negative));
+        }
+        bool sat = s.solve(assumptions);
+        if (agree_with_hidden) {
+            EXPECT_TRUE(sat);
+        }
+        if (sat) {
+            EXPECT_TRUE(modelSatisfies(s, cs));
+            for (Lit a : assumptions) EXPECT_EQ(s.modelValue(a), l_True);
+            continue;
+        }
+        unsat++;
+        // The blamed assumptions alone must again be contradictory.
+        Minisat::vec<Lit> blamed;
+        for (Lit c : s.conflict) {
+            EXPECT_NE(std::find(assumptions.begin(), assumptions.end(), ~c), assumptions.end());
+            blamed.push(~c);
+        }
+        EXPECT_FALSE(s.solve(blamed));
+        if (query % 10 == 0) s.garbageCollect();
+    }
+    EXPECT_GT(unsat, 0);
+    EXPECT_TRUE(s.okay());
+}
