@@ -34,6 +34,8 @@ struct ConversionReport {
     int32_t typed_features = 0;
     int32_t abstract_features = 0;
     std::vector<std::string> feature_cardinalities;
+    // One message per feature name shared by several features (they share one variable).
+    std::vector<std::string> duplicate_names;
 };
 
 class TreeFlat {
