@@ -1,0 +1,30 @@
+// Consistency checks: the laws every correct set of graphs obeys.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "graphwright/graph/graph_algorithms.h"
+#include "graphwright/json.h"
+#include "graphwright/writers.h"
+
+namespace graphwright {
+
+struct CheckInput {
+    std::vector<std::string> names;
+    Links requires_;
+    Links excludes;
+    bool excludes_from_arcs = false;
+    bool has_atleastone = false;
+    Links atleastone;
+    bool has_implied = false;
+    Links implied;
+    bool fixed_dropped = false;
+    std::vector<ListedNode> core;
+    std::vector<ListedNode> dead;
+    double max_matrix_memory_gb = 2.0;
+};
+
+Json run_checks(const CheckInput& input);
+
+}  // namespace graphwright
