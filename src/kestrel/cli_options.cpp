@@ -390,8 +390,18 @@ const std::vector<OptionSpec>& generate_options() {
 bool parse_generate_args(const std::vector<std::string>& args, CliOptions& options,
                          std::string& error) {
     // The preset goes first, so that every other option overrides it wherever it stands.
-    for (const std::string& arg : args) {
-        if (arg == "--legacy") gw::apply_legacy(options.filter, options.output, options.run);
+    // An argument consumed as the value of the option before it (-o --legacy) is a
+    // value, not the option, so the scan steps over such values.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--legacy") {
+            gw::apply_legacy(options.filter, options.output, options.run);
+            continue;
+        }
+        if (arg.size() < 2 || arg[0] != '-') continue;
+        if (arg.compare(0, 2, "--") == 0 && arg.find('=') != std::string::npos) continue;
+        const OptionSpec* row = find_option(arg);
+        if (row && !row->metavar.empty()) ++i;
     }
 
     bool have_input = false;

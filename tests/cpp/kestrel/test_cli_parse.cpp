@@ -240,10 +240,20 @@ TEST(ParseGenerateArgs, LegacyPresetComesFirstWhereverItStands) {
         EXPECT_FALSE(o.output.atomic);
         EXPECT_FALSE(o.output.minimal);
     }
-    // Without --legacy nothing of the preset appears.
-    CliOptions plain = parse_ok({"--tristate", "merge"});
-    EXPECT_FALSE(plain.run.legacy);
-    EXPECT_EQ(plain.filter.translator, Translator::Auto);
+    // Without --legacy as an option nothing of the preset appears, also when the
+    // word is the value of another option.
+    for (const Args& args : {Args{"--tristate", "merge"}, Args{"-o", "--legacy"},
+                             Args{"--keep-pattern", "--legacy", "-t", "2"}}) {
+        SCOPED_TRACE(joined(args));
+        CliOptions plain = parse_ok(args);
+        EXPECT_FALSE(plain.run.legacy);
+        EXPECT_EQ(plain.filter.translator, Translator::Auto);
+        EXPECT_TRUE(plain.output.atomic);
+    }
+    // A value that merely looks like an option does not hide a later --legacy.
+    CliOptions after_value = parse_ok({"-o", "-v", "--legacy"});
+    EXPECT_TRUE(after_value.run.legacy);
+    EXPECT_EQ(after_value.run.output_dir, "-v");
 }
 
 TEST(OptionTable, RowsAreConsistentWithTheParser) {
