@@ -95,62 +95,35 @@ void copy_message(std::string& destination, const std::string& source) noexcept 
     }
 }
 
-Csr Csr::from_links(std::int32_t n, const std::vector<Link>& links, bool symmetric) {
+namespace {
+
+// Adjacency rows of the n vertices from 1-based links (links outside 1..n are left out):
+// rows sorted, without duplicates, as the graph algorithms expect them.
+Csr adjacency(std::int32_t n, const std::vector<Link>& links, bool symmetric) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> arcs;
+    arcs.reserve(links.size() * (symmetric ? 2 : 1));
+    for (const Link& l : links) {
+        if (l.first < 1 || l.first > n || l.second < 1 || l.second > n) continue;
+        arcs.emplace_back(l.first - 1, l.second - 1);
+        if (symmetric) arcs.emplace_back(l.second - 1, l.first - 1);
+    }
+    std::sort(arcs.begin(), arcs.end());
+    arcs.erase(std::unique(arcs.begin(), arcs.end()), arcs.end());
     Csr csr;
-    csr.n = n < 0 ? 0 : n;
-    const std::size_t rows = static_cast<std::size_t>(csr.n);
-    const auto in_range = [&](const Link& l) {
-        return l.first >= 1 && l.first <= csr.n && l.second >= 1 && l.second <= csr.n;
-    };
-    std::vector<std::uint64_t> count(rows + 1, 0);
-    for (const Link& l : links) {
-        if (!in_range(l)) continue;
-        ++count[static_cast<std::size_t>(l.first)];
-        if (symmetric) ++count[static_cast<std::size_t>(l.second)];
+    csr.n = n;
+    csr.row_start.assign(static_cast<std::size_t>(n) + 1, 0);
+    csr.cols.reserve(arcs.size());
+    for (const auto& arc : arcs) {
+        ++csr.row_start[static_cast<std::size_t>(arc.first) + 1];
+        csr.cols.push_back(arc.second);
     }
-    for (std::size_t v = 0; v < rows; ++v) count[v + 1] += count[v];
-    std::vector<std::int32_t> cols(count[rows]);
-    std::vector<std::uint64_t> fill(count.begin(), count.end() - 1);
-    for (const Link& l : links) {
-        if (!in_range(l)) continue;
-        cols[fill[static_cast<std::size_t>(l.first - 1)]++] = l.second - 1;
-        if (symmetric) cols[fill[static_cast<std::size_t>(l.second - 1)]++] = l.first - 1;
+    for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
+        csr.row_start[v + 1] += csr.row_start[v];
     }
-    // Sort each row and squeeze out duplicates in place.
-    csr.row_start.assign(rows + 1, 0);
-    std::uint64_t out = 0;
-    for (std::size_t v = 0; v < rows; ++v) {
-        const auto begin = cols.begin() + static_cast<std::ptrdiff_t>(count[v]);
-        const auto end = cols.begin() + static_cast<std::ptrdiff_t>(count[v + 1]);
-        std::sort(begin, end);
-        const auto last = std::unique(begin, end);
-        csr.row_start[v] = out;
-        for (auto it = begin; it != last; ++it) cols[out++] = *it;
-    }
-    csr.row_start[rows] = out;
-    cols.resize(out);
-    cols.shrink_to_fit();
-    csr.cols = std::move(cols);
     return csr;
 }
 
-bool Csr::has(std::int32_t v, std::int32_t w) const {
-    if (v < 0 || v >= n) return false;
-    const auto begin = cols.begin() + static_cast<std::ptrdiff_t>(row_start[v]);
-    const auto end = cols.begin() + static_cast<std::ptrdiff_t>(row_start[v + 1]);
-    return std::binary_search(begin, end, w);
-}
-
-Csr Csr::transposed() const {
-    std::vector<Link> links;
-    links.reserve(cols.size());
-    for (std::int32_t v = 0; v < n; ++v) {
-        for (std::uint64_t k = row_start[v]; k < row_start[v + 1]; ++k) {
-            links.emplace_back(cols[k] + 1, v + 1);
-        }
-    }
-    return from_links(n, links, false);
-}
+}  // namespace
 
 GraphsResult to_graphs_result(const GenerateResult& result) {
     GraphsResult out;
@@ -161,9 +134,9 @@ GraphsResult to_graphs_result(const GenerateResult& result) {
     out.summary_text = result.summary.dump(2);
     out.node_names = result.node_names;
     const auto n = static_cast<std::int32_t>(result.node_names.size());
-    out.requires = Csr::from_links(n, result.requires, false);
-    out.excludes = Csr::from_links(n, result.excludes, true);
-    out.atleastone = Csr::from_links(n, result.atleastone, true);
+    out.requires = adjacency(n, result.requires, false);
+    out.excludes = adjacency(n, result.excludes, true);
+    out.atleastone = adjacency(n, result.atleastone, true);
     out.core.reserve(result.core.size());
     for (const ListedNode& node : result.core) out.core.push_back(node.name);
     out.dead.reserve(result.dead.size());

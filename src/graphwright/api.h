@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphwright/filter/classifier.h"
+#include "graphwright/graph/graph_algorithms.h"
 #include "graphwright/json.h"
 #include "graphwright/options.h"
 #include "graphwright/writers.h"
@@ -97,22 +98,6 @@ struct GenerateResult {
     std::vector<std::vector<std::int32_t>> atomic_sets;  // 0-based vertices per set
     std::vector<std::string> files;  // in writing order
     std::vector<std::vector<std::string>> variable_rows;  // the rows of __variables.csv
-};
-
-// Compressed sparse rows of a graph with n vertices (0-based inside, links 1-based).
-struct Csr {
-    std::int32_t n = 0;
-    std::vector<std::uint64_t> row_start{0};
-    std::vector<std::int32_t> cols;
-
-    // Every link (a, b), both in 1..n, adds b - 1 to row a - 1 (and a - 1 to row b - 1 when
-    // symmetric); rows come out sorted and without duplicates.
-    static Csr from_links(std::int32_t n, const std::vector<Link>& links, bool symmetric);
-    bool has(std::int32_t v, std::int32_t w) const;
-    Csr transposed() const;
-    std::size_t degree(std::int32_t v) const {
-        return static_cast<std::size_t>(row_start[v + 1] - row_start[v]);
-    }
 };
 
 // One row of __variables.csv, typed.

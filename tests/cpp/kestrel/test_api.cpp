@@ -206,14 +206,11 @@ TEST(GraphwrightApi, ResultConversionBuildsAdjacencyAndRecords) {
     ASSERT_EQ(g.requires.n, 3);
     EXPECT_EQ(g.requires.row_start, (std::vector<std::uint64_t>{0, 1, 2, 2}));
     EXPECT_EQ(g.requires.cols, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_TRUE(g.requires.has(0, 1));
-    EXPECT_FALSE(g.requires.has(1, 0));
     // Excludes given in both directions: one entry per row.
+    EXPECT_EQ(g.excludes.row_start, (std::vector<std::uint64_t>{0, 1, 1, 2}));
     EXPECT_EQ(g.excludes.cols, (std::vector<std::int32_t>{2, 0}));
-    EXPECT_TRUE(g.atleastone.has(1, 2) && g.atleastone.has(2, 1));
-    const graphwright::Csr back = g.requires.transposed();
-    EXPECT_TRUE(back.has(1, 0) && back.has(2, 1));
-    EXPECT_FALSE(back.has(0, 1));
+    EXPECT_EQ(g.atleastone.row_start, (std::vector<std::uint64_t>{0, 0, 1, 2}));
+    EXPECT_EQ(g.atleastone.cols, (std::vector<std::int32_t>{2, 1}));
 
     EXPECT_EQ(g.core, (std::vector<std::string>{"CORE_X"}));
     EXPECT_EQ(g.dead, (std::vector<std::string>{"DEAD_Y", "DEAD_Z"}));
