@@ -8,6 +8,8 @@ namespace keelscan {
 
 namespace {
 
+thread_local uint64_t solve_calls = 0;
+
 class GlucoseBackendImpl : public SatSolver {
 public:
     GlucoseBackendImpl() { solver_.setIncrementalMode(); }
@@ -70,6 +72,7 @@ private:
             solver_.initNbInitialVars(solver_.nVars());
             initial_vars_fixed_ = true;
         }
+        ++solve_calls;
         solver_.budgetOff();
         assume_buf_.copyTo(solver_.assumptionList());
         if (solver_.solve_() != Minisat::l_True) return false;
@@ -85,6 +88,8 @@ private:
 };
 
 }  // namespace
+
+uint64_t solve_calls_on_thread() { return solve_calls; }
 
 std::unique_ptr<SatSolver> SatSolver::create(SolverKind kind) {
     if (kind != SolverKind::Glucose30) throw std::invalid_argument("unknown solver kind");

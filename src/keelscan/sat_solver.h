@@ -122,6 +122,9 @@ public:
     static std::unique_ptr<SatSolver> create(SolverKind kind);
 };
 
+// Solves run by backends on the calling thread since it started (for measurements).
+uint64_t solve_calls_on_thread();
+
 // "-" before the variable of a negative literal; a list prints each literal followed by " ".
 void print(std::ostream& os, Minisat::Lit lit);
 void print(std::ostream& os, const Minisat::vec<Minisat::Lit>& lits);
