@@ -1,5 +1,6 @@
 #include "graphwright/reports.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -207,6 +208,61 @@ Json kmax_notes() {
     return Json::array_of(std::vector<std::string>{
         "KMax represents a non-Boolean option as a single variable with the option's own name; it is kept as an "
         "option (K6). KConfigReader uses one variable per value (R-FLT-10)."});
+}
+
+std::vector<std::string> merge_violations(const std::vector<std::string>& names,
+                                          const std::vector<std::int8_t>& status,
+                                          const std::vector<TristateMergeFacts>& tristates,
+                                          const std::vector<NonBoolMergeFacts>& nonbools,
+                                          const std::vector<std::pair<std::int32_t, std::int32_t>>& requires,
+                                          const std::vector<std::pair<std::int32_t, std::int32_t>>& excludes,
+                                          bool members_queried) {
+    auto st = [&](std::int32_t v) -> int {
+        return v > 0 && static_cast<std::size_t>(v) < status.size() ? status[static_cast<std::size_t>(v)] : 0;
+    };
+    auto q = [&](std::int32_t v) {
+        std::string n = v > 0 && static_cast<std::size_t>(v) < names.size() ? names[static_cast<std::size_t>(v)]
+                                                                             : std::string();
+        return "'" + (n.empty() ? "v" + std::to_string(v) : n) + "'";
+    };
+    // Sorted copies, so each test is a binary search even for graphs with millions of links.
+    std::vector<std::pair<std::int32_t, std::int32_t>> req, exc;
+    if (members_queried) {
+        req = requires;
+        exc = excludes;
+        std::sort(req.begin(), req.end());
+        std::sort(exc.begin(), exc.end());
+    }
+    auto has = [](const std::vector<std::pair<std::int32_t, std::int32_t>>& links, std::int32_t a, std::int32_t b) {
+        return std::binary_search(links.begin(), links.end(), std::make_pair(a, b));
+    };
+    std::vector<std::string> out;
+    for (const TristateMergeFacts& t : tristates) {
+        int x = st(t.x), m = st(t.module), y = st(t.merged);
+        std::string M = q(t.merged), X = q(t.x), XM = q(t.module);
+        if ((y == -1) != (x == -1 && m == -1))
+            out.push_back(M + " is dead exactly when " + X + " and " + XM + " are both dead: violated");
+        if ((x == 1 || m == 1) && y != 1) out.push_back(M + " must be core when " + X + " or " + XM + " is core");
+        if (y == 1 && x == -1 && m != 1)
+            out.push_back(M + " is core and " + X + " is dead, so " + XM + " must be core");
+        if (y == 1 && m == -1 && x != 1)
+            out.push_back(M + " is core and " + XM + " is dead, so " + X + " must be core");
+        if (members_queried && x == 0 && m == 0) {
+            for (std::int32_t member : {t.x, t.module})
+                if (!has(req, member, t.merged)) out.push_back(q(member) + " must require the merged node " + M);
+        }
+    }
+    for (const NonBoolMergeFacts& n : nonbools) {
+        int p = st(n.node), s = st(n.not_set);
+        std::string P = q(n.node), S = q(n.not_set);
+        if ((p == 1) != (s == -1)) out.push_back(P + " is core exactly when " + S + " is dead: violated");
+        if ((p == -1) != (s == 1)) out.push_back(P + " is dead exactly when " + S + " is core: violated");
+        if (members_queried && p == 0 && s == 0) {
+            std::int32_t a = std::min(n.node, n.not_set), b = std::max(n.node, n.not_set);
+            if (!has(exc, a, b) && !has(exc, b, a)) out.push_back(P + " must exclude its " + S + " variable");
+        }
+    }
+    return out;
 }
 
 Json checks_section(const CrossCheck& cross, const MergeCheck& merge, const Json* report,

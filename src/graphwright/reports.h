@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphwright/json.h"
@@ -105,6 +106,28 @@ struct MergeCheck {
     std::int64_t merged_nodes = 0;
     std::vector<std::string> violations;  // all of them; the summary lists the first 10
 };
+// A merge before solving, by formula variables: the tristate pair X / X_MODULE into M, or a
+// non-Boolean option's node P with its not-set variable P_n.
+struct TristateMergeFacts {
+    std::int32_t x = 0;
+    std::int32_t module = 0;
+    std::int32_t merged = 0;
+};
+struct NonBoolMergeFacts {
+    std::int32_t node = 0;
+    std::int32_t not_set = 0;
+};
+// The violations of the merge check. `status[v]` is 1 core, -1 dead, 0 free; `names[v]` the
+// name used in the texts. The arc and exclusion tests need the members' own relations, so they
+// are made only when `members_queried` (with the input filter merged members are never queried).
+std::vector<std::string> merge_violations(const std::vector<std::string>& names,
+                                          const std::vector<std::int8_t>& status,
+                                          const std::vector<TristateMergeFacts>& tristates,
+                                          const std::vector<NonBoolMergeFacts>& nonbools,
+                                          const std::vector<std::pair<std::int32_t, std::int32_t>>& requires,
+                                          const std::vector<std::pair<std::int32_t, std::int32_t>>& excludes,
+                                          bool members_queried);
+
 // "checks"; `report` is the result of the consistency checks or null when they did not run.
 // `failed` receives the names of the failed checks in order.
 Json checks_section(const CrossCheck& cross, const MergeCheck& merge, const Json* report,

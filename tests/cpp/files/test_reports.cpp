@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include "files_util.h"
 #include "graphwright/readers.h"
 #include "graphwright/solve/build_graphs.h"
@@ -308,4 +311,57 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "  jobs: 5, 2 without the solver; 3 backbone calls\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses, 14 sent to the solver "
               "(of 50 without the MIG)\n");
+}
+
+// Every status triple of a tristate merge M = X or X_MODULE is checked against the triples
+// that some set of (X, X_MODULE) assignments can produce: exactly the impossible ones are violations.
+TEST(MergeCheck, StatusesAgainstEnumeration) {
+    auto status_of = [](const std::vector<int>& values) {
+        bool all = true, none = true;
+        for (int v : values) (v ? none : all) = false;
+        return all ? 1 : none ? -1 : 0;
+    };
+    std::set<std::array<int, 3>> possible;
+    for (int subset = 1; subset < 16; ++subset) {
+        std::vector<int> xs, ms, ys;
+        for (int a = 0; a < 4; ++a)
+            if (subset & (1 << a)) {
+                xs.push_back(a & 1);
+                ms.push_back(a >> 1);
+                ys.push_back((a & 1) | (a >> 1));
+            }
+        possible.insert({status_of(xs), status_of(ms), status_of(ys)});
+    }
+    std::vector<std::string> names = {"", "X", "X_MODULE", "M"};
+    for (int x = -1; x <= 1; ++x)
+        for (int m = -1; m <= 1; ++m)
+            for (int y = -1; y <= 1; ++y) {
+                std::vector<std::int8_t> status = {0, static_cast<std::int8_t>(x), static_cast<std::int8_t>(m),
+                                                   static_cast<std::int8_t>(y)};
+                auto v = merge_violations(names, status, {{1, 2, 3}}, {}, {}, {}, false);
+                EXPECT_EQ(v.empty(), possible.count({x, m, y}) == 1) << x << " " << m << " " << y;
+            }
+    std::vector<std::int8_t> status = {0, -1, -1, 0};
+    EXPECT_EQ(merge_violations(names, status, {{1, 2, 3}}, {}, {}, {}, false),
+              Strings{"'M' is dead exactly when 'X' and 'X_MODULE' are both dead: violated"});
+
+    // Non-Boolean node P = not P_n: only opposite fixed statuses or both free are consistent.
+    names = {"", "P", "P_n"};
+    for (int p = -1; p <= 1; ++p)
+        for (int s = -1; s <= 1; ++s) {
+            std::vector<std::int8_t> st = {0, static_cast<std::int8_t>(p), static_cast<std::int8_t>(s)};
+            auto v = merge_violations(names, st, {}, {{1, 2}}, {}, {}, false);
+            EXPECT_EQ(v.empty(), p == -s) << p << " " << s;
+        }
+}
+
+TEST(MergeCheck, RelationsOfQueriedMembers) {
+    std::vector<std::string> names = {"", "X", "X_MODULE", "M", "P", "P_n"};
+    std::vector<std::int8_t> free(6, 0);
+    std::vector<TristateMergeFacts> t = {{1, 2, 3}};
+    std::vector<NonBoolMergeFacts> n = {{4, 5}};
+    EXPECT_EQ(merge_violations(names, free, t, n, {{1, 3}}, {}, true),
+              (Strings{"'X_MODULE' must require the merged node 'M'", "'P' must exclude its 'P_n' variable"}));
+    EXPECT_TRUE(merge_violations(names, free, t, n, {{2, 3}, {1, 3}}, {{4, 5}}, true).empty());
+    EXPECT_TRUE(merge_violations(names, free, t, n, {}, {}, false).empty());
 }
