@@ -1,1 +1,57 @@
-int main() { return 0; }
+// The kestrel program: generate (the default command) and, through cli/commands, the commands
+// over the files of earlier runs. The process exit status is the run's exit code.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "entry/driver.h"
+#include "graphwright/filter/classifier.h"
+#include "kestrel/cli_options.h"
+#include "kestrel/help.h"
+
+namespace {
+
+std::string quote_word(const std::string& word) {
+    if (!word.empty() && word.find_first_of(" \t\n'\"\\$`*?;&|<>()") == std::string::npos) return word;
+    std::string out = "'";
+    for (char c : word) out += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "generate") args.erase(args.begin());
+
+    // The driver accepts the reference flags but leaves acting on them to its caller.
+    kestrel::CliOptions cli;
+    std::string error;
+    if (kestrel::parse_generate_args(args, cli, error) && !cli.help) {
+        if (cli.version) {
+            std::cout << cv_engine_version() << "\n";
+            return 0;
+        }
+        if (cli.print_options_md) {
+            kestrel::print_options_markdown(std::cout);
+            return 0;
+        }
+        if (cli.print_api_md) {
+            kestrel::print_api_markdown(std::cout);
+            return 0;
+        }
+        if (cli.print_rules_md) {
+            graphwright::write_rules_markdown(std::cout);
+            return 0;
+        }
+    }
+
+    std::string command_line = "kestrel";
+    for (const std::string& a : args) command_line += " " + quote_word(a);
+    GenerateRecord record = cv_generate_cpp(args, command_line);
+    std::cout << record.help << std::flush;
+    // Warnings come back in the record; the driver keeps them off the error stream.
+    for (const std::string& w : record.warnings) std::cerr << "Warning: " << w << "\n";
+    if (record.exit_code != 0 && !record.error.empty()) std::cerr << "Error: " << record.error << "\n";
+    return record.exit_code;
+}
