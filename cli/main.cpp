@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
 #include "entry/driver.h"
 #include "graphwright/filter/classifier.h"
 #include "kestrel/cli_options.h"
@@ -22,6 +23,7 @@ std::string quote_word(const std::string& word) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && is_command(args[0])) return run_command(args);
     if (!args.empty() && args[0] == "generate") args.erase(args.begin());
 
     // The driver accepts the reference flags but leaves acting on them to its caller.

@@ -26,8 +26,6 @@ namespace {
 
 bool is_kept(Decision d) { return d == Decision::KEPT || d == Decision::PENDING; }
 
-std::string quoted(const std::string& name) { return "'" + name + "'"; }
-
 std::string join(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& s : items) out += (out.empty() ? "" : ", ") + s;
@@ -373,56 +371,29 @@ void Run::fill_sections() {
     if (c.profile == Translator::KMax) summary_["notes"] = kmax_notes();
 }
 
-// The merged nodes must behave as the disjunction (tristate) or the negated not-set value (non-Boolean)
-// that defines them.
 MergeCheck Run::merge_check() const {
     MergeCheck check;
     check.done = fresh_ > 0;
     check.merged_nodes = fresh_;
     if (!check.done) return check;
     const Classification& c = result_.classification;
-    const std::vector<int8_t>& s = backbone_.value;
-    auto name = [&](int32_t v) { return quoted(c.vars[v].output_name.empty() ? formula_.names[v] : c.vars[v].output_name); };
-    std::vector<VarPair> requires_ = build_.requires, excludes = build_.excludes;
-    sort_unique(requires_);
-    sort_unique(excludes);
-    auto has_arc = [&](int32_t a, int32_t b) { return std::binary_search(requires_.begin(), requires_.end(), VarPair(a, b)); };
-    auto has_edge = [&](int32_t a, int32_t b) {
-        return std::binary_search(excludes.begin(), excludes.end(), VarPair(std::min(a, b), std::max(a, b)));
-    };
-    std::vector<char> queried(static_cast<size_t>(formula_.num_variables) + 1, 0);
-    for (int32_t v : queried_) queried[v] = 1;
-
-    for (const auto& pair : c.tristate_pairs) {
-        const int32_t x = pair.first, m = pair.second;
-        if (c.vars[x].decision != Decision::MERGED || c.vars[x].merge_label != "tristate") continue;
-        const int32_t y = c.vars[x].merged_into;
-        const std::string ny = name(y), nx = name(x), nm = name(m);
-        if ((s[y] < 0) != (s[x] < 0 && s[m] < 0))
-            check.violations.push_back(ny + " is dead exactly when " + nx + " and " + nm + " are both dead: violated");
-        if ((s[x] > 0 || s[m] > 0) && s[y] <= 0)
-            check.violations.push_back(ny + " must be core when " + nx + " or " + nm + " is core");
-        if (s[y] > 0 && s[x] < 0 && s[m] <= 0)
-            check.violations.push_back(ny + " is core and " + nx + " is dead, so " + nm + " must be core");
-        if (s[y] > 0 && s[m] < 0 && s[x] <= 0)
-            check.violations.push_back(ny + " is core and " + nm + " is dead, so " + nx + " must be core");
-        // Members that were queried must show their implication of the merged node.
-        if (s[x] == 0 && s[m] == 0 && s[y] == 0)
-            for (int32_t member : {x, m})
-                if (queried[member] && queried[y] && !has_arc(member, y))
-                    check.violations.push_back(name(member) + " must require the merged node " + ny);
-    }
+    std::vector<std::string> names(static_cast<size_t>(formula_.num_variables) + 1);
+    for (int32_t v = 1; v <= formula_.num_variables; ++v)
+        names[v] = c.vars[v].output_name.empty() ? formula_.names[v] : c.vars[v].output_name;
+    std::vector<TristateMergeFacts> tristates;
+    for (const auto& pair : c.tristate_pairs)
+        if (c.vars[pair.first].decision == Decision::MERGED && c.vars[pair.first].merge_label == "tristate")
+            tristates.push_back({pair.first, pair.second, c.vars[pair.first].merged_into});
+    std::vector<NonBoolMergeFacts> nonbools;
     for (const Classification::NonBool& option : c.nonbool) {
         if (option.values.empty() || option.not_set <= 0) continue;
         const VarInfo& first = c.vars[option.values.front()];
-        if (first.decision != Decision::MERGED || first.merge_label != "nonbool") continue;
-        const int32_t y = first.merged_into, n = option.not_set;
-        const std::string ny = name(y), nn = name(n);
-        if ((s[y] > 0) != (s[n] < 0)) check.violations.push_back(ny + " is core exactly when " + nn + " is dead: violated");
-        if ((s[y] < 0) != (s[n] > 0)) check.violations.push_back(ny + " is dead exactly when " + nn + " is core: violated");
-        if (s[y] == 0 && s[n] == 0 && queried[y] && queried[n] && !has_edge(y, n))
-            check.violations.push_back(ny + " must exclude its " + nn + " variable");
+        if (first.decision == Decision::MERGED && first.merge_label == "nonbool")
+            nonbools.push_back({first.merged_into, option.not_set});
     }
+    // Merged members are queried only when the filter applies at the output.
+    check.violations = merge_violations(names, backbone_.value, tristates, nonbools, build_.requires, build_.excludes,
+                                        opts_.filter.filter_at == FilterAt::Output);
     return check;
 }
 
