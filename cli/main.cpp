@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/commands.h"
+#include "commands.h"
 #include "entry/driver.h"
 #include "graphwright/filter/classifier.h"
 #include "kestrel/cli_options.h"
