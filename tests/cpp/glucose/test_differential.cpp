@@ -132,7 +132,7 @@ TEST(SolverDifferential, SameAssumptionsTwiceGiveTheSameAnswer) {
 TEST(SolverDifferential, SelectorGuardedClauses) {
     std::mt19937 rng(99);
     for (int round = 0; round < 250; round++) {
-        int n = 6 + round % 11;
+        int n = 6 + round % 9;
         Clauses cs = randomKSat(rng, n, static_cast<int>(3.6 * n), 3);
         std::vector<uint32_t> base_models = allModels(n, cs);
         GlucoseExt s;

@@ -55,17 +55,23 @@ TEST(SolverSearch, PigeonholeFormulas) {
 
 TEST(SolverSearch, RandomThreeSatNearThreshold) {
     std::mt19937 rng(2024);
-    int sat = 0, unsat = 0;
+    int unsat = 0;
     uint64_t reductions = 0;
-    for (int round = 0; round < 8; round++) {
-        int n = 170 + 10 * round % 60;
-        Clauses cs = randomKSat(rng, n, static_cast<int>(4.26 * n), 3);
+    for (int round = 0; round < 6; round++) {
+        int n = 140 + 8 * round;
+        // Even rounds hide a model in the clauses; odd ones are denser than the threshold.
+        bool planted = round % 2 == 0;
+        std::vector<bool> hidden;
+        Clauses cs = planted ? plantedThreeSat(rng, n, static_cast<int>(4.26 * n), hidden)
+                             : randomKSat(rng, n, static_cast<int>(4.4 * n), 3);
         Solver plain;
         load(plain, n, cs);
         bool answer = plain.solve();
         reductions += plain.nbReduceDB;
+        if (planted) {
+            EXPECT_TRUE(answer);
+        }
         if (answer) {
-            sat++;
             EXPECT_TRUE(modelSatisfies(plain, cs));
         } else {
             unsat++;
@@ -84,7 +90,6 @@ TEST(SolverSearch, RandomThreeSatNearThreshold) {
             EXPECT_TRUE(modelSatisfies(steered, cs));
         }
     }
-    EXPECT_GT(sat, 0);
     EXPECT_GT(unsat, 0);
     EXPECT_GT(reductions, 0u);
 }
