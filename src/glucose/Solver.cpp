@@ -872,6 +872,8 @@ lbool Solver::solve_() {
         if (toInt(assumptions[i]) < 0 || var(assumptions[i]) >= nVars())
             throw std::invalid_argument("assumption of a variable the solver does not have");
     if (decisionLevel() > 0) cancelUntil(0);
+    // Assumptions that already hold open empty levels, so levels may outnumber variables.
+    permDiff.growTo(nVars() + assumptions.size() + 2, 0);
 
     lbool status = l_Undef;
     while (status == l_Undef) {
