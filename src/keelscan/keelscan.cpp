@@ -333,7 +333,13 @@ bool KeelScanAPI::prepare_incremental() { return impl_->prepare_session(); }
 
 void KeelScanAPI::set_attention_weight(double w) {
     impl_->attention_weight = w;
-    if (impl_->session) impl_->session->set_attention_weight(w);
+    if (!impl_->session) return;
+    try {
+        impl_->session->set_attention_weight(w);
+    } catch (...) {
+        // The decision order may be half rebuilt: the next computation builds a new session.
+        impl_->session.reset();
+    }
 }
 
 int32_t KeelScanAPI::get_max_variable() const { return impl_->variables; }
