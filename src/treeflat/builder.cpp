@@ -90,6 +90,12 @@ UVLParser::FeatureModelContext* parse_uvl(UvlParse& parse, std::string& error_te
         }
         tree = nullptr;
     }
+    if (parse.lexer.nesting_exceeded) {
+        error_text = "Syntax error at line " + std::to_string(parse.lexer.nesting_exceeded_line) + ":" +
+                     std::to_string(parse.lexer.nesting_exceeded_column) +
+                     " - the model is nested too deeply (brackets more than " +
+                     std::to_string(parse.lexer.max_nesting) + " levels deep); flatten its structure";
+    }
     // The listeners live on this frame only.
     parse.parser.removeParseListeners();
     parse.parser.removeErrorListeners();

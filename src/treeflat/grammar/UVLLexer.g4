@@ -22,6 +22,13 @@ public:
     // stream owns it, so its line is cached alongside).
     antlr4::Token* last_token = nullptr;
 
+    // Prediction over deeply nested brackets costs time quadratic in the depth, so
+    // lexing stops (with an end of input) once brackets nest deeper than this.
+    int32_t max_nesting = 200;
+    bool nesting_exceeded = false;
+    size_t nesting_exceeded_line = 0;
+    size_t nesting_exceeded_column = 0;
+
     std::unique_ptr<antlr4::Token> nextToken() override;
     std::unique_ptr<antlr4::Token> createDedent();
 
@@ -31,7 +38,13 @@ private:
 
     void remember(antlr4::Token* token);
     std::unique_ptr<antlr4::Token> make_token(size_t type, const std::string& text);
+    bool at_input_start = true;
+
     void on_newline();
+    void line_start(const std::string& text);
+    void close_blocks();
+
+public:
 }
 
 @lexer::definitions {
@@ -56,18 +69,20 @@ std::unique_ptr<antlr4::Token> UVLLexer::createDedent() {
 }
 
 void UVLLexer::on_newline() {
+    line_start(getText());
+    skip();
+}
+
+void UVLLexer::line_start(const std::string& text) {
     std::string breaks, indent;
-    for (char c : getText()) {
+    for (char c : text) {
         if (c == '\r' || c == '\n' || c == '\f') breaks += c;
         else indent += c;
     }
     size_t next = _input->LA(1);
     size_t after = _input->LA(2);
     // Blank lines, comment lines and breaks inside brackets carry no structure.
-    if (nesting_depth > 0 || next == '\r' || next == '\n' || (next == '/' && after == '/')) {
-        skip();
-        return;
-    }
+    if (nesting_depth > 0 || next == '\r' || next == '\n' || (next == '/' && after == '/')) return;
     pending_tokens.push_back(make_token(NEWLINE, breaks));
     int32_t width = 0;
     for (char c : indent) {
@@ -85,28 +100,54 @@ void UVLLexer::on_newline() {
             indent_stack.pop_back();
         }
     }
-    skip();
+}
+
+void UVLLexer::close_blocks() {
+    for (auto it = pending_tokens.begin(); it != pending_tokens.end();) {
+        if ((*it)->getType() == antlr4::Token::EOF) it = pending_tokens.erase(it);
+        else ++it;
+    }
+    pending_tokens.push_back(make_token(NEWLINE, "\n"));
+    while (!indent_stack.empty()) {
+        pending_tokens.push_back(createDedent());
+        indent_stack.pop_back();
+    }
+    pending_tokens.push_back(make_token(antlr4::Token::EOF, "<EOF>"));
 }
 
 std::unique_ptr<antlr4::Token> UVLLexer::nextToken() {
-    if (_input->LA(1) == antlr4::Token::EOF && !indent_stack.empty()) {
-        // Close every open block even when the file lacks a final line break.
-        for (auto it = pending_tokens.begin(); it != pending_tokens.end();) {
-            if ((*it)->getType() == antlr4::Token::EOF) it = pending_tokens.erase(it);
-            else ++it;
+    if (nesting_exceeded) return make_token(antlr4::Token::EOF, "<EOF>");
+    if (at_input_start) {
+        at_input_start = false;
+        if (_input->index() == 0 && (_input->LA(1) == ' ' || _input->LA(1) == '\t')) {
+            std::string blanks;
+            while (_input->LA(1) == ' ' || _input->LA(1) == '\t') {
+                blanks += static_cast<char>(_input->LA(1));
+                getInterpreter<antlr4::atn::LexerATNSimulator>()->consume(_input);
+            }
+            line_start(blanks);
         }
-        pending_tokens.push_back(make_token(NEWLINE, "\n"));
-        while (!indent_stack.empty()) {
-            pending_tokens.push_back(createDedent());
-            indent_stack.pop_back();
-        }
-        pending_tokens.push_back(make_token(antlr4::Token::EOF, "<EOF>"));
     }
+    // Close every open block even when the file lacks a final line break.
+    if (_input->LA(1) == antlr4::Token::EOF && !indent_stack.empty()) close_blocks();
     if (pending_tokens.empty()) {
         std::unique_ptr<antlr4::Token> token = antlr4::Lexer::nextToken();
-        remember(token.get());
-        if (pending_tokens.empty()) return token;
-        pending_tokens.push_back(std::move(token));
+        if (nesting_depth > max_nesting) {
+            nesting_exceeded = true;
+            nesting_exceeded_line = token->getLine();
+            nesting_exceeded_column = token->getCharPositionInLine();
+            pending_tokens.clear();
+            return make_token(antlr4::Token::EOF, "<EOF>");
+        }
+        if (token->getType() == antlr4::Token::EOF && !indent_stack.empty()) {
+            // The input ended after skipped text (a trailing comment): the blocks
+            // still open must be closed here as well.
+            close_blocks();
+        } else {
+            remember(token.get());
+            if (pending_tokens.empty()) return token;
+            pending_tokens.push_back(std::move(token));
+        }
     }
     std::unique_ptr<antlr4::Token> token = std::move(pending_tokens.front());
     pending_tokens.pop_front();
@@ -124,11 +165,10 @@ CLOSE_BRACE : '}' { nesting_depth--; };
 OPEN_COMMENT : '/*' { nesting_depth++; };
 CLOSE_COMMENT : '*/' { nesting_depth--; };
 
-NEWLINE
-    : ( { getLine() == 1 && getCharPositionInLine() == 0 }? SPACES
-      | ( '\r'? '\n' | '\r' ) SPACES?
-      ) { on_newline(); }
-    ;
+// Blanks at the very start of the input are a line start too; nextToken() turns them
+// into a NEWLINE, because a lexer predicate here would keep the lexer from caching
+// its states and make lexing many times slower.
+NEWLINE : ( '\r'? '\n' | '\r' ) SPACES? { on_newline(); } ;
 
 fragment SPACES : [ \t]+ ;
 

@@ -49,6 +49,13 @@ public:
       // stream owns it, so its line is cached alongside).
       antlr4::Token* last_token = nullptr;
 
+      // Prediction over deeply nested brackets costs time quadratic in the depth, so
+      // lexing stops (with an end of input) once brackets nest deeper than this.
+      int32_t max_nesting = 200;
+      bool nesting_exceeded = false;
+      size_t nesting_exceeded_line = 0;
+      size_t nesting_exceeded_column = 0;
+
       std::unique_ptr<antlr4::Token> nextToken() override;
       std::unique_ptr<antlr4::Token> createDedent();
 
@@ -58,7 +65,13 @@ public:
 
       void remember(antlr4::Token* token);
       std::unique_ptr<antlr4::Token> make_token(size_t type, const std::string& text);
+      bool at_input_start = true;
+
       void on_newline();
+      void line_start(const std::string& text);
+      void close_blocks();
+
+  public:
 
   virtual std::string getGrammarFileName() const override;
   virtual const std::vector<std::string>& getRuleNames() const override;
@@ -72,8 +85,6 @@ public:
   virtual const antlr4::atn::ATN& getATN() const override;
 
   virtual void action(antlr4::RuleContext *context, size_t ruleIndex, size_t actionIndex) override;
-  virtual bool sempred(antlr4::RuleContext *_localctx, size_t ruleIndex, size_t predicateIndex) override;
-
 private:
   static std::vector<antlr4::dfa::DFA> _decisionToDFA;
   static antlr4::atn::PredictionContextCache _sharedContextCache;
@@ -101,7 +112,6 @@ private:
   void NEWLINEAction(antlr4::RuleContext *context, size_t actionIndex);
 
   // Individual semantic predicate functions triggered by sempred() above.
-  bool NEWLINESempred(antlr4::RuleContext *_localctx, size_t predicateIndex);
 
   struct Initializer {
     Initializer();
