@@ -18,6 +18,7 @@ namespace {
 class Probe : public GlucoseExt {
 public:
     using GlucoseExt::activity;
+    using GlucoseExt::order_heap;
     using GlucoseExt::varBumpActivity;
 };
 
@@ -55,12 +56,17 @@ TEST(SolverDetector, DetectorActivityOrdersDecisions) {
 }
 
 TEST(SolverDetector, AttentionWeightScalesTheDetectorPart) {
-    TwoVars t;
-    t.s.setAttentionWeight(0.0);
-    t.s.detectorBumpActivity(t.b, 5.0);
-    EXPECT_EQ(t.decidedFirst(), t.a);  // weight 0: detector activity has no say
-    t.s.setAttentionWeight(1.0);
-    EXPECT_EQ(t.decidedFirst(), t.b);  // the order follows the new weight at once
+    // The heap key is activity + weight * detector activity; a new weight reorders at once.
+    Probe s;
+    for (int i = 0; i < 5; i++) s.newVar();
+    s.setAttentionWeight(0.0);
+    s.detectorBumpActivity(3, 5.0);
+    s.varBumpActivity(1, 1.0);
+    EXPECT_EQ(s.order_heap[0], 1);
+    s.setAttentionWeight(1.0);
+    EXPECT_EQ(s.order_heap[0], 3);
+    s.setAttentionWeight(0.1);
+    EXPECT_EQ(s.order_heap[0], 1);
 }
 
 TEST(SolverDetector, PreferredValueOverridesPhaseOnlyWithPositiveWeight) {
@@ -88,6 +94,8 @@ TEST(SolverDetector, Rescaling) {
     Probe s;
     for (int i = 0; i < 3; i++) s.newVar();
     s.addClause(mkLit(0), mkLit(2));
+    ASSERT_TRUE(s.solve());  // level-0 simplification done: later solves keep the heap as it is
+    for (int i = 0; i < 3; i++) s.setPolarity(i, true);
     s.varBumpActivity(0, 7.0);
     s.detectorBumpActivity(1, 5e99);
     double inc = s.activityIncrement();

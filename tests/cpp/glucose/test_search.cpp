@@ -136,3 +136,57 @@ TEST(SolverSearch, LongIncrementalSession) {
     EXPECT_GT(unsat, 0);
     EXPECT_TRUE(s.okay());
 }
+
+namespace {
+
+// A solver whose clause database is reduced and collected very often.
+class EagerReducer : public GlucoseExt {
+public:
+    EagerReducer() {
+        nbclausesbeforereduce = 8;
+        incReduceDB = 0;
+        specialIncReduceDB = 0;
+        garbage_frac = 0.01;
+    }
+};
+
+}  // namespace
+
+// Reductions every few conflicts and collections at 1% waste: answers must not change.
+TEST(SolverSearch, FrequentReductionsKeepAnswersExact) {
+    std::mt19937 rng(5150);
+    uint64_t reductions = 0;
+    for (int round = 0; round < 3; round++) {
+        std::vector<bool> hidden;
+        int n = 130;
+        Clauses cs = plantedThreeSat(rng, n, static_cast<int>(4.26 * n), hidden);
+        EagerReducer s;
+        s.setIncrementalMode();
+        load(s, n, cs);
+        for (int query = 0; query < 30; query++) {
+            Minisat::vec<Lit> assumptions;
+            bool agree_with_hidden = query % 3 == 0;
+            for (int i = 0; i < 4; i++) {
+                Minisat::Var v = static_cast<int>(rng() % static_cast<unsigned>(n));
+                bool negative = agree_with_hidden ? !hidden[static_cast<size_t>(v)] : rng() % 2 == 0;
+                assumptions.push(mkLit(v, negative));
+            }
+            bool sat = s.solve(assumptions);
+            if (agree_with_hidden) {
+                EXPECT_TRUE(sat);
+            }
+            if (sat) {
+                EXPECT_TRUE(modelSatisfies(s, cs));
+                continue;
+            }
+            // Confirm with a solver of default settings that the blamed assumptions conflict.
+            Solver check;
+            load(check, n, cs);
+            Minisat::vec<Lit> blamed;
+            for (Lit c : s.conflict) blamed.push(~c);
+            EXPECT_FALSE(check.solve(blamed));
+        }
+        reductions += s.nbReduceDB;
+    }
+    EXPECT_GT(reductions, 100u);
+}
