@@ -2,6 +2,8 @@
 //   bench_dimacs FILE... [--repeat N]
 #include <sys/stat.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,16 @@
 
 #include "entry/console.h"
 #include "graphwright/dimacs.h"
+
+namespace {
+// CPU seconds of this process: on a shared machine wall time mostly measures the neighbours.
+double cpu_seconds() {
+    struct rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     int repeat = 3;
@@ -23,15 +35,19 @@ int main(int argc, char** argv) {
     for (const std::string& path : files) {
         struct stat st;
         double mb = stat(path.c_str(), &st) == 0 ? static_cast<double>(st.st_size) / 1e6 : 0.0;
-        double best = 1e30;
+        double best = 1e30, best_cpu = 1e30;
         graphwright::DimacsFormula f;
         std::string error;
         bool ok = true;
         for (int r = 0; r < repeat && ok; ++r) {
+            f = graphwright::DimacsFormula();  // freeing the previous result is not part of a read
             auto t0 = std::chrono::steady_clock::now();
+            double c0 = cpu_seconds();
             ok = graphwright::read_dimacs(path, f, error);
+            double c = cpu_seconds() - c0;
             double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (s < best) best = s;
+            if (c < best_cpu) best_cpu = c;
         }
         if (!ok) {
             cv_printf("%s\tFAILED\t%s\n", path.c_str(), error.c_str());
@@ -40,8 +56,9 @@ int main(int argc, char** argv) {
         }
         std::size_t named = 0;
         for (std::size_t v = 1; v < f.names.size(); ++v) named += !f.names[v].empty();
-        cv_printf("%s\t%.1f MB\t%d vars\t%zu clauses\t%zu names\t%.3f s\t%.0f MB/s\n", path.c_str(), mb,
-                  f.num_variables, f.clauses.size(), named, best, best > 0 ? mb / best : 0.0);
+        cv_printf("%s\t%.1f MB\t%d vars\t%zu clauses\t%zu names\twall %.3f s\tcpu %.3f s\t%.0f MB/s (cpu)\n",
+                  path.c_str(), mb, f.num_variables, f.clauses.size(), named, best, best_cpu,
+                  best_cpu > 0 ? mb / best_cpu : 0.0);
         for (const std::string& w : graphwright::formula_warnings(f)) cv_printf("  warning: %s\n", w.c_str());
     }
     return failures == 0 ? 0 : 1;

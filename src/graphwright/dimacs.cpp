@@ -30,10 +30,10 @@ std::int32_t DimacsFormula::add_variable(const std::string& name) {
 
 namespace {
 
-inline bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
+// Blank, tab, newline, vertical tab, form feed, carriage return: one range test covers all
+// but the blank.
+inline bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 inline bool starts_with(const char* b, const char* e, const char* prefix) {
     std::size_t n = std::strlen(prefix);
@@ -212,13 +212,15 @@ private:
             bool neg = false;
             if (*q == '+' || *q == '-') neg = *q++ == '-';
             const char* digits = q;
+            while (q + 1 < e && *q == '0' && is_digit(q[1])) ++q;  // leading zeros carry no value
+            const char* significant = q;
             std::uint64_t v = 0;
-            bool big = false;
             while (q < e && is_digit(*q)) {
-                v = v * 10 + static_cast<std::uint64_t>(*q - '0');
-                if (v > static_cast<std::uint64_t>(kMaxDimacsNumber)) { big = true; v = 0; }
+                // Eleven digits fit easily; longer runs are out of range anyway.
+                if (q - significant < 11) v = v * 10 + static_cast<std::uint64_t>(*q - '0');
                 ++q;
             }
+            bool big = q - significant >= 11 || v > static_cast<std::uint64_t>(kMaxDimacsNumber);
             if (q == digits || (q < e && !is_space(*q))) {
                 const char* stop = e - p > 20 ? p + 20 : e;
                 error = where() + "unexpected text '" + std::string(p, stop) +
@@ -226,8 +228,7 @@ private:
                 return Fail;
             }
             if (big) {
-                while (digits + 1 < q && *digits == '0') ++digits;
-                error = where() + "literal " + (neg ? "-" : "") + std::string(digits, q) +
+                error = where() + "literal " + (neg ? "-" : "") + std::string(significant, q) +
                         " is out of range. Variable numbers must be below 2,000,000,000.";
                 return Fail;
             }
