@@ -69,7 +69,7 @@ TEST(DimacsRead, AcceptedDialect) {
         {"sign and blanks", "p cnf 3 1\n \t+1   -3\t0   \n", 3, "1 -3 0", "", ""},
         {"leading zeros", "p cnf 3 1\n000000000000002 -0003 00\n", 3, "2 -3 0", "", ""},
         {"CRLF line ends", "c 1 a b\r\np cnf 2 1\r\n1 -2 0\r\n", 2, "1 -2 0", "1=a b;", ""},
-        {"comment forms", "p cnf 9 0\nc5 x\ncfoo\nc 5 two words \nc 6\nc 0 z\nc 7x y\nc\n", 9, "",
+        {"comment forms", "p cnf 9 0\nc5 x\ncfoo\nc 5 two words \nc 6\nc 0 z\nc 7x y\nc\nc 8$ _X1\n", 9, "",
          "5=two words;", ""},
         {"name bytes kept", "p cnf 3 0\nc 1 CONFIG_A=y \"q\"\nc 2 1387$ _X1\nc 3 bool:FOO\n", 3, "",
          "1=CONFIG_A=y \"q\";2=1387$ _X1;3=bool:FOO;", ""},
