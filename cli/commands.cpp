@@ -256,10 +256,12 @@ void print_explain(const Json& result, std::ostream& out) {
         << "\n";
     if (const Json* origins = result.find("origins")) {
         for (const Json& origin : origins->items()) {
-            const Json* conflict = origin.find("conflict");
-            out << "  Conflict " << joined(*conflict, " x ", true) << ": "
-                << joined(*origin.find("chain_a"), " -> ", false) << "; "
-                << joined(*origin.find("chain_b"), " -> ", false) << "\n";
+            const Json& conflict = *origin.find("conflict");
+            if (conflict.size() != 2) continue;
+            out << "  " << quoted(conflict.items()[0].text) << " and "
+                << quoted(conflict.items()[1].text) << " exclude each other primitively; "
+                << joined(*origin.find("chain_a"), " -> ", false) << " leads to the first, "
+                << joined(*origin.find("chain_b"), " -> ", false) << " to the second.\n";
         }
     }
 }

@@ -156,6 +156,8 @@ bool read_minimal_graph(const std::string& prefix, const std::string& path,
         std::int32_t a = set_of_position[static_cast<std::size_t>(link.first - 1)];
         std::int32_t b = set_of_position[static_cast<std::size_t>(link.second - 1)];
         if (symmetric && a > b) std::swap(a, b);
+        // An arc inside one atomic set says nothing the sets do not say already.
+        if (!symmetric && a == b) continue;
         out.emplace_back(a, b);
     }
     return true;

@@ -123,7 +123,6 @@ bool read_rename_lines(const std::string& path, Renames& renames, std::string& m
 
 using StateMap = std::map<std::string, std::string>;
 using NameSet = std::set<std::string>;
-using PairSet = std::set<std::pair<std::string, std::string>>;
 
 StateMap state_map(const OutputSet& run) {
     StateMap states;
@@ -138,20 +137,29 @@ const std::string& renamed(const Renames& renames, const std::string& name) {
     return it == renames.end() ? name : it->second;
 }
 
-PairSet link_set(const std::vector<std::string>& names,
-                 const std::vector<std::pair<std::int32_t, std::int32_t>>& links, bool directed,
-                 const NameSet& kept) {
-    PairSet pairs;
-    for (const auto& link : links) {
-        const std::string& a = names[static_cast<std::size_t>(link.first - 1)];
-        const std::string& b = names[static_cast<std::size_t>(link.second - 1)];
-        if (!kept.count(a) || !kept.count(b)) continue;
-        if (!directed && b < a) {
-            pairs.emplace(b, a);
-        } else {
-            pairs.emplace(a, b);
-        }
+// Kept options are numbered in name order, so pairs of numbers sort as pairs of names.
+using KeptIndex = std::unordered_map<std::string, std::int32_t>;
+using PairList = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+PairList link_set(const std::vector<std::string>& names,
+                  const std::vector<std::pair<std::int32_t, std::int32_t>>& links, bool directed,
+                  const KeptIndex& kept) {
+    std::vector<std::int32_t> index(names.size(), -1);
+    for (std::size_t v = 0; v < names.size(); ++v) {
+        auto it = kept.find(names[v]);
+        if (it != kept.end()) index[v] = it->second;
     }
+    PairList pairs;
+    pairs.reserve(links.size());
+    for (const auto& link : links) {
+        std::int32_t a = index[static_cast<std::size_t>(link.first - 1)];
+        std::int32_t b = index[static_cast<std::size_t>(link.second - 1)];
+        if (a < 0 || b < 0) continue;
+        if (!directed && b < a) std::swap(a, b);
+        pairs.emplace_back(a, b);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }
 
@@ -298,50 +306,71 @@ Json diff_outputs(const std::string& old_prefix, const std::string& new_prefix,
     if (old_run.has_atleastone && new_run.has_atleastone) {
         compared.push_back({"atleastone", false, &old_run.atleastone, &new_run.atleastone});
     }
+    const std::vector<std::string> kept_names(kept.begin(), kept.end());
+    KeptIndex kept_index;
+    kept_index.reserve(kept_names.size());
+    for (std::size_t i = 0; i < kept_names.size(); ++i) {
+        kept_index.emplace(kept_names[i], static_cast<std::int32_t>(i));
+    }
     for (const Compared& graph : compared) {
-        const PairSet old_pairs = link_set(old_names, *graph.old_links, graph.directed, kept);
-        const PairSet new_pairs = link_set(new_run.names, *graph.new_links, graph.directed, kept);
-        std::vector<std::pair<std::string, std::string>> gained, lost, common;
+        const PairList old_pairs = link_set(old_names, *graph.old_links, graph.directed, kept_index);
+        const PairList new_pairs = link_set(new_run.names, *graph.new_links, graph.directed, kept_index);
+        PairList gained, lost;
         std::set_difference(new_pairs.begin(), new_pairs.end(), old_pairs.begin(), old_pairs.end(),
                             std::back_inserter(gained));
         std::set_difference(old_pairs.begin(), old_pairs.end(), new_pairs.begin(), new_pairs.end(),
                             std::back_inserter(lost));
-        std::set_intersection(old_pairs.begin(), old_pairs.end(), new_pairs.begin(),
-                              new_pairs.end(), std::back_inserter(common));
+        const std::size_t common = old_pairs.size() - lost.size();
 
-        std::string text = graph.directed ? "source,target,change\n" : "a,b,change\n";
-        for (const auto& pair : gained) {
-            text += csv_field(pair.first) + "," + csv_field(pair.second) + ",gained\n";
-        }
-        for (const auto& pair : lost) {
-            text += csv_field(pair.first) + "," + csv_field(pair.second) + ",lost\n";
-        }
         AtomicFile file(base + "__diff_" + graph.name + ".csv");
+        std::string text = graph.directed ? "source,target,change\n" : "a,b,change\n";
+        auto rows = [&](const PairList& pairs, const char* change) {
+            for (const auto& pair : pairs) {
+                text += csv_field(kept_names[static_cast<std::size_t>(pair.first)]);
+                text += ',';
+                text += csv_field(kept_names[static_cast<std::size_t>(pair.second)]);
+                text += ',';
+                text += change;
+                text += '\n';
+                if (text.size() > (1u << 16)) {
+                    file.stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+                    text.clear();
+                }
+            }
+        };
+        rows(gained, "gained");
+        rows(lost, "lost");
         file.stream.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!file.commit(error)) return fail(error);
 
-        const std::size_t either = old_pairs.size() + new_pairs.size() - common.size();
+        const std::size_t either = old_pairs.size() + new_pairs.size() - common;
         Json entry = Json::object();
         entry["old_links"] = old_pairs.size();
         entry["new_links"] = new_pairs.size();
         entry["gained"] = gained.size();
         entry["lost"] = lost.size();
         entry["jaccard"] = either == 0 ? 1.0
-                                       : static_cast<double>(common.size()) /
-                                             static_cast<double>(either);
+                                       : static_cast<double>(common) / static_cast<double>(either);
         graphs[graph.name] = std::move(entry);
     }
 
-    std::unordered_map<std::string, long long> old_in, new_in;
-    for (const auto& link : old_run.requires) ++old_in[old_names[static_cast<std::size_t>(link.second - 1)]];
-    for (const auto& link : new_run.requires) ++new_in[new_run.names[static_cast<std::size_t>(link.second - 1)]];
-    std::vector<long long> old_degrees, new_degrees;
-    for (const std::string& name : kept) {
-        auto o = old_in.find(name);
-        auto n = new_in.find(name);
-        old_degrees.push_back(o == old_in.end() ? 0 : o->second);
-        new_degrees.push_back(n == new_in.end() ? 0 : n->second);
-    }
+    // In-degrees in the requires graphs, counted over all links (under the new names).
+    std::vector<long long> old_degrees(kept_names.size(), 0), new_degrees(kept_names.size(), 0);
+    auto count_in = [&](const std::vector<std::string>& names,
+                        const std::vector<std::pair<std::int32_t, std::int32_t>>& links,
+                        std::vector<long long>& degrees) {
+        std::vector<std::int32_t> index(names.size(), -1);
+        for (std::size_t v = 0; v < names.size(); ++v) {
+            auto it = kept_index.find(names[v]);
+            if (it != kept_index.end()) index[v] = it->second;
+        }
+        for (const auto& link : links) {
+            const std::int32_t k = index[static_cast<std::size_t>(link.second - 1)];
+            if (k >= 0) ++degrees[static_cast<std::size_t>(k)];
+        }
+    };
+    count_in(old_names, old_run.requires, old_degrees);
+    count_in(new_run.names, new_run.requires, new_degrees);
     summary["in_degree_spearman"] = spearman(old_degrees, new_degrees);
 
     const std::string report = base + "__diff_summary.json";
