@@ -292,8 +292,62 @@ int32_t ASTNode::tseitin(ClauseList& clauses, const GetVar& get_var, const NewAu
     return r;
 }
 
+namespace {
+
+// Clause and literal counts of the straightforward clauses of a tree and of its negation,
+// computed without building them.
+struct DirectSize {
+    double clauses_pos, literals_pos, clauses_neg, literals_neg;
+};
+
+std::pair<double, double> size_and(double ca, double la, double cb, double lb) { return {ca + cb, la + lb}; }
+std::pair<double, double> size_or(double ca, double la, double cb, double lb) { return {ca * cb, la * cb + lb * ca}; }
+
+DirectSize direct_size(const ASTNode& n, int depth) {
+    check_depth(depth);
+    if (n.kind != ASTNodeKind::OPERATION || n.children.empty() || !n.children[0]) return {1, 1, 1, 1};
+    DirectSize a = direct_size(*n.children[0], depth + 1);
+    if (n.operation == ASTOperation::NOT) return {a.clauses_neg, a.literals_neg, a.clauses_pos, a.literals_pos};
+    if (n.children.size() < 2 || !n.children[1]) return {1, 1, 1, 1};
+    DirectSize b = direct_size(*n.children[1], depth + 1);
+    std::pair<double, double> pos, neg;
+    switch (n.operation) {
+        case ASTOperation::AND:
+            pos = size_and(a.clauses_pos, a.literals_pos, b.clauses_pos, b.literals_pos);
+            neg = size_or(a.clauses_neg, a.literals_neg, b.clauses_neg, b.literals_neg);
+            break;
+        case ASTOperation::OR:
+            pos = size_or(a.clauses_pos, a.literals_pos, b.clauses_pos, b.literals_pos);
+            neg = size_and(a.clauses_neg, a.literals_neg, b.clauses_neg, b.literals_neg);
+            break;
+        case ASTOperation::IMPLIES:
+            pos = size_or(a.clauses_neg, a.literals_neg, b.clauses_pos, b.literals_pos);
+            neg = size_and(a.clauses_pos, a.literals_pos, b.clauses_neg, b.literals_neg);
+            break;
+        case ASTOperation::EQUIVALENCE: {
+            auto both = size_and(a.clauses_pos, a.literals_pos, b.clauses_pos, b.literals_pos);
+            auto neither = size_and(a.clauses_neg, a.literals_neg, b.clauses_neg, b.literals_neg);
+            pos = size_or(both.first, both.second, neither.first, neither.second);
+            auto left = size_and(a.clauses_pos, a.literals_pos, b.clauses_neg, b.literals_neg);
+            auto right = size_and(a.clauses_neg, a.literals_neg, b.clauses_pos, b.literals_pos);
+            neg = size_or(left.first, left.second, right.first, right.second);
+            break;
+        }
+        default: return {1, 1, 1, 1};
+    }
+    return {pos.first, pos.second, neg.first, neg.second};
+}
+
+}  // namespace
+
 ClauseList ASTNode::get_clauses(const GetVar& get_var, const NewAux& new_aux, CNFMode mode) const {
-    if (mode == CNFMode::STRAIGHTFORWARD) return to_nnf(false)->to_cnf_direct(get_var);
+    if (mode == CNFMode::STRAIGHTFORWARD) {
+        // Refuse an exponential distribution before spending time and memory on it.
+        DirectSize size = direct_size(*this, 0);
+        const double limit = static_cast<double>(treeflat::kMaxGeneratedSize);
+        if (size.clauses_pos > limit || size.literals_pos > limit) expansion_too_large();
+        return to_nnf(false)->to_cnf_direct(get_var);
+    }
     ClauseList clauses;
     int32_t r = tseitin_transform(clauses, get_var, new_aux);
     clauses.push_back({r});
