@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "formulas.h"
 #include "glucose/Solver.h"
@@ -183,4 +184,25 @@ TEST(SolverDifferential, SelectorGuardedClauses) {
         // With every block retired the formula is the original one again.
         EXPECT_EQ(s.solve(), !base_models.empty());
     }
+}
+
+// Solvers on different threads share nothing but the option objects.
+TEST(SolverDifferential, IndependentSolversOnThreads) {
+    auto work = [](unsigned seed, int* wrong) {
+        std::mt19937 rng(seed);
+        for (int round = 0; round < 150; round++) {
+            int n = 3 + round % 10;
+            Clauses cs = randomSmallFormula(rng, n);
+            Solver s;
+            bool sat = load(s, n, cs) && s.solve();
+            if (sat != !allModels(n, cs).empty() || (sat && !modelSatisfies(s, cs))) (*wrong)++;
+        }
+    };
+    int wrong[2] = {0, 0};
+    std::thread t1(work, 1u, &wrong[0]);
+    std::thread t2(work, 2u, &wrong[1]);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
 }
