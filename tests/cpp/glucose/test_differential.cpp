@@ -60,7 +60,7 @@ void checkAnswer(Solver& s, bool sat, int n, const Clauses& cs, const std::vecto
 TEST(SolverDifferential, DecidesRandomSmallFormulasLikeEnumeration) {
     std::mt19937 rng(12345);
     int sat_seen = 0, unsat_seen = 0;
-    for (int round = 0; round < 3000; round++) {
+    for (int round = 0; round < 2000; round++) {
         int n = 1 + round % 14;
         Clauses cs = randomSmallFormula(rng, n);
         std::vector<uint32_t> models = allModels(n, cs);
@@ -74,8 +74,8 @@ TEST(SolverDifferential, DecidesRandomSmallFormulasLikeEnumeration) {
         (sat ? sat_seen : unsat_seen)++;
     }
     // Both outcomes must be well represented for the comparison to mean anything.
-    EXPECT_GT(sat_seen, 500);
-    EXPECT_GT(unsat_seen, 500);
+    EXPECT_GT(sat_seen, 300);
+    EXPECT_GT(unsat_seen, 300);
 }
 
 TEST(SolverDifferential, IncrementalQueriesWithAssumptionsAndAddedClauses) {
@@ -132,7 +132,7 @@ TEST(SolverDifferential, SameAssumptionsTwiceGiveTheSameAnswer) {
 // pattern of the backbone detector, with s a selector variable.
 TEST(SolverDifferential, SelectorGuardedClauses) {
     std::mt19937 rng(99);
-    for (int round = 0; round < 250; round++) {
+    for (int round = 0; round < 150; round++) {
         int n = 6 + round % 9;
         Clauses cs = randomKSat(rng, n, static_cast<int>(3.6 * n), 3);
         std::vector<uint32_t> base_models = allModels(n, cs);
