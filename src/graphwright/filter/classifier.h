@@ -180,7 +180,10 @@ struct ClassifyResult {
 // Classifies a DIMACS file (path, or path + ".dimacs" when only that exists) without
 // writing files. Reports failures through exit_code and message; never throws.
 ClassifyResult classify(const std::string& path, const FilterOptions& filter);
+// The body of classify(path, filter) without the guard: may throw on exhausted memory.
+ClassifyResult classify_file_unguarded(const std::string& path, const FilterOptions& filter);
 // The same, with the exit code and message also given through out-parameters.
+// (Both run under the engine's guard, run_guarded of api.h.)
 ClassifyResult classify(const std::string& path, const FilterOptions& filter, ExitCode& code,
                         std::string& message);
 

@@ -172,7 +172,9 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
     if (profile == Translator::KConfigReader) {
         for (std::int32_t v = 1; v <= n; ++v) {
             std::string_view s = name_of(v);
-            if (s.size() > 9 && ends_with(s, "_nonempty"))
+            if (std::size_t eq = s.find('='); eq != std::string_view::npos) {
+                if (eq > 0 && eq + 2 == s.size() && s.back() == 'n') scope.nb.insert(s.substr(0, eq));
+            } else if (s.size() > 9 && ends_with(s, "_nonempty"))
                 scope.nb.insert(s.substr(0, s.size() - 9));
             else if (s.size() > 2 && ends_with(s, "_n"))
                 scope.nb.insert(s.substr(0, s.size() - 2));
@@ -237,6 +239,9 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
     const bool c2_applies = !(profile == Translator::Uvl && formula.converter_header);
 
     std::string match_error;
+    auto match_failure = [&]() {
+        return fail(1, "cannot match --keep-pattern/--drop-pattern: " + match_error + ".");
+    };
     auto any_found = [&](const std::vector<NamePattern>& patterns, const std::string& name) {
         for (const NamePattern& p : patterns) {
             if (p.found_in(name, match_error)) return true;
@@ -258,7 +263,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
 
         if (named && !keep.empty()) {
             bool kept = any_found(keep, name);
-            if (!match_error.empty()) return pattern_failure(match_error);
+            if (!match_error.empty()) return match_failure();
             if (kept) {
                 info.var_class = VarClass::OPTION;
                 info.rule = "C5";
@@ -293,7 +298,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
                 info.rule = "C4";
                 source = Source::Common;
             } else {
-                if (!match_error.empty()) return pattern_failure(match_error);
+                if (!match_error.empty()) return match_failure();
                 info.var_class = VarClass::OPTION;
                 for (const ProfileRule& r : rules)
                     if (r.var_class == VarClass::OPTION && r.matches(scope, v, name)) {
@@ -398,7 +403,8 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
                 Classification::NonBool& entry = nonbool_options[option];
                 entry.name = option;
                 entry.values.push_back(v);
-                if (name.size() == option.size() + 2 && ends_with(name, "_n")) entry.not_set = v;
+                if (name.size() == option.size() + 2 && (ends_with(name, "_n") || ends_with(name, "=n")))
+                    entry.not_set = v;
             }
             encoded.insert(std::move(normalised));
         }

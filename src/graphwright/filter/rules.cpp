@@ -199,6 +199,12 @@ const std::vector<ProfileRule>& rules_for(Translator profile) {
 }
 
 std::string_view kconfigreader_value_option(const RuleScope& scope, std::string_view name) {
+    // KConfigReader's own output writes values as "P=v" ("P=n": not set); "=" never occurs in
+    // a symbol, so the first one splits the name whatever the value looks like.
+    if (std::size_t eq = name.find('='); eq != std::string_view::npos && eq > 0) {
+        std::string_view option = name.substr(0, eq);
+        if (scope.nb.count(option)) return option;
+    }
     for (std::size_t p = name.rfind('_'); p != std::string_view::npos; p = p == 0 ? std::string_view::npos : name.rfind('_', p - 1)) {
         std::string_view option = name.substr(0, p), s = name.substr(p + 1);
         if (!option.empty() && scope.nb.count(option) && (s.empty() || !(s[0] >= 'A' && s[0] <= 'Z'))) return option;
