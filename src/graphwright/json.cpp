@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <sstream>
+#include <unordered_map>
 
 namespace graphwright {
 
@@ -58,9 +59,11 @@ double c_strtod(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
 }
 
-class Parser {
+}  // namespace
+
+class JsonParser {
 public:
-    Parser(const std::string& text, std::string& error) : s_(text), error_(error) {}
+    JsonParser(const std::string& text, std::string& error) : s_(text), error_(error) {}
 
     bool parse_document(Json& value) {
         if (!parse_value(value, 0)) return false;
@@ -128,6 +131,10 @@ private:
     bool parse_object(Json& value, int depth) {
         ++pos_;  // '{'
         value = Json::object();
+        value.object_ = std::make_unique<Json::Members>();
+        Json::Members& members = *value.object_;
+        // Repeated keys overwrite in place; an index keeps large objects from costing n^2.
+        std::unordered_map<std::string, std::size_t> index;
         skip_ws();
         if (pos_ < s_.size() && s_[pos_] == '}') {
             ++pos_;
@@ -142,7 +149,13 @@ private:
             ++pos_;
             Json member;
             if (!parse_value(member, depth)) return false;
-            value[key] = std::move(member);
+            const auto found = index.find(key);
+            if (found != index.end()) {
+                members[found->second].second = std::move(member);
+            } else {
+                index.emplace(key, members.size());
+                members.emplace_back(std::move(key), std::move(member));
+            }
             skip_ws();
             if (pos_ < s_.size() && s_[pos_] == ',') {
                 ++pos_;
@@ -275,8 +288,6 @@ private:
     std::string& error_;
     std::size_t pos_ = 0;
 };
-
-}  // namespace
 
 Json::Json(const Json& other)
     : kind(other.kind),
@@ -572,7 +583,7 @@ std::string Json::dump(int indent) const {
 
 bool Json::parse(const std::string& text, Json& value, std::string& error) {
     error.clear();
-    Parser parser(text, error);
+    JsonParser parser(text, error);
     return parser.parse_document(value);
 }
 

@@ -103,6 +103,8 @@ public:
     std::string text;
 
 private:
+    friend class JsonParser;
+
     void dump_rec(std::ostream& out, int indent, int level) const;
     void reset_storage();
 

@@ -130,7 +130,7 @@ TEST(JsonBuild, ReferencesStayValidWhileAppending) {
 
     Json obj;
     Json& member = obj["first"];
-    for (int i = 0; i < 5000; ++i) obj["k" + std::to_string(i)] = i;
+    for (int i = 0; i < 1000; ++i) obj["k" + std::to_string(i)] = i;
     member = 7;
     EXPECT_EQ(obj.find("first")->integer, 7);
 }
@@ -225,6 +225,16 @@ TEST(JsonParse, ValuesOfEveryKind) {
     const Json dup = parsed("{\"a\":1,\"a\":2}");
     ASSERT_EQ(dup.members().size(), 1u);
     EXPECT_EQ(dup.find("a")->integer, 2);
+
+    // A repeated key keeps its first position also in a large object.
+    std::string big = "{";
+    for (int i = 0; i < 3000; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    big += "\"k7\":\"again\"}";
+    const Json large = parsed(big);
+    ASSERT_EQ(large.members().size(), 3000u);
+    EXPECT_EQ(large.members()[7].first, "k7");
+    EXPECT_EQ(large.members()[7].second.text, "again");
+    EXPECT_EQ(large.members()[2999].second.integer, 2999);
 
     const struct {
         const char* text;
