@@ -52,11 +52,10 @@ public:
     void clear_hint(int32_t v) override { solver_.clearPreferredValue(v); }
 
     void hint_candidates(const LiteralSet& set) override {
-        const std::vector<uint8_t>& bytes = set.bytes();
-        const size_t cap = bytes.size();
+        const size_t cap = set.capacity();
         uint64_t left = set.size();
-        for (size_t code = 2; code < cap && left > 0; ++code) {
-            if (!bytes[code]) continue;
+        for (size_t code = set.next_member(2); code < cap && left > 0;
+             code = set.next_member(code + 1)) {
             --left;
             const int32_t v = (int32_t)(code >> 1);
             bump_activity(v);

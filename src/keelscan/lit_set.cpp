@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "keelscan/sat_solver.h"
@@ -117,6 +118,25 @@ void LiteralSet::clear() {
     count_ = 0;
 }
 
+size_t LiteralSet::next_member(size_t from) const {
+    const size_t cap = member_.size();
+    const uint8_t* b = member_.data();
+    size_t p = from < 2 ? 2 : from;
+    // Sparse sets are common (few candidates among many variables): skip empty words.
+    while (p < cap && (p & 7) != 0) {
+        if (b[p]) return p;
+        ++p;
+    }
+    while (p + 8 <= cap) {
+        uint64_t w;
+        std::memcpy(&w, b + p, sizeof w);
+        if (w) break;
+        p += 8;
+    }
+    while (p < cap && !b[p]) ++p;
+    return p < cap ? p : cap;
+}
+
 void LiteralSet::discard_from_model(const Minisat::vec<Minisat::lbool>& model, int n,
                                     Minisat::vec<Minisat::Lit>& removed) {
     removed.clear();
@@ -147,11 +167,7 @@ const_LiteralSetIterator::const_LiteralSetIterator(const LiteralSet& set, size_t
     settle();
 }
 
-void const_LiteralSetIterator::settle() {
-    const auto& b = set_->bytes();
-    while (pos_ < b.size() && !b[pos_]) ++pos_;
-    if (pos_ > b.size()) pos_ = b.size();
-}
+void const_LiteralSetIterator::settle() { pos_ = set_->next_member(pos_); }
 
 const_LiteralSetIterator& const_LiteralSetIterator::operator++() {
     if (pos_ < set_->capacity()) ++pos_;
@@ -168,19 +184,11 @@ const_infinite_LiteralSetIterator::const_infinite_LiteralSetIterator(const Liter
 void const_infinite_LiteralSetIterator::settle(size_t from) {
     pos_ = -1;
     if (set_->empty()) return;
-    const auto& b = set_->bytes();
-    const size_t cap = b.size();
+    const size_t cap = set_->capacity();
     if (from < 2 || from >= cap) from = 2;
-    for (size_t p = from; p < cap; ++p)
-        if (b[p]) {
-            pos_ = (int)p;
-            return;
-        }
-    for (size_t p = 2; p < from; ++p)
-        if (b[p]) {
-            pos_ = (int)p;
-            return;
-        }
+    size_t p = set_->next_member(from);
+    if (p >= cap) p = set_->next_member(2);
+    if (p < cap) pos_ = (int)p;
 }
 
 const_infinite_LiteralSetIterator& const_infinite_LiteralSetIterator::operator++() {

@@ -56,6 +56,8 @@ public:
     // One past the highest code the byte list can hold.
     size_t capacity() const { return member_.size(); }
     const std::vector<uint8_t>& bytes() const { return member_; }
+    // First member code at or after `from` (at least 2), or capacity() when there is none.
+    size_t next_member(size_t from) const;
 
     // Removes every member the model satisfies (true at j removes 2j, false removes 2j + 1),
     // scanning variables 1..min(n, model size - 1) in groups of four and stopping once the set is

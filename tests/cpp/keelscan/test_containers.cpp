@@ -107,6 +107,27 @@ TEST(LiteralSetTest, Iterators) {
     set.remove(9);
     EXPECT_EQ(*++cur, -1);
 
+    // Sparse random sets: the walk skips empty stretches of every length and alignment.
+    std::mt19937 rng(11);
+    for (int iter = 0; iter < 200; ++iter) {
+        LiteralSet sparse(2 + rng() % 300);
+        std::vector<int> want;
+        for (size_t code = 2; code < sparse.capacity(); ++code)
+            if (rng() % 23 == 0) {
+                sparse.insert((int)code);
+                want.push_back((int)code);
+            }
+        std::vector<int> walked;
+        for (keelscan::const_LiteralSetIterator it(sparse, 0); !it.at_end(); ++it)
+            walked.push_back(*it);
+        ASSERT_EQ(walked, want);
+        keelscan::const_infinite_LiteralSetIterator cyc(sparse, 0);
+        walked.clear();
+        for (size_t i = 0; i < 2 * want.size(); ++i) walked.push_back(*++cyc);
+        for (size_t i = 0; i < walked.size(); ++i)
+            ASSERT_EQ(walked[i], want[(i + 1) % want.size()]);
+    }
+
     std::ostringstream os;
     Minisat::vec<Minisat::Lit> lits;
     lits.push(Minisat::toLit(6));
