@@ -251,9 +251,11 @@ CNFModel FMToCNF::transform(CNFMode mode) {
             ClauseList clauses = constraint->get_clauses(get_var, new_aux, mode_);
             for (const auto& clause : clauses) cnf_.add_clause(clause);
         } catch (const treeflat::ExpansionLimitError& e) {
-            throw treeflat::ExpansionLimitError(
-                "line " + std::to_string(constraint->line) + ": constraint \"" + constraint->text + "\": " +
-                e.what() + " in straightforward mode; convert it in Tseitin mode instead");
+            // Long constraints are shortened: the line number finds them.
+            std::string text = constraint->text.size() > 100 ? constraint->text.substr(0, 100) + "..." : constraint->text;
+            throw treeflat::ExpansionLimitError("line " + std::to_string(constraint->line) + ": constraint \"" + text +
+                                                "\": " + e.what() +
+                                                " in straightforward mode; convert it in Tseitin mode instead");
         } catch (const std::runtime_error& e) {
             skip(*constraint, std::string(e.what()) +
                                   " (the model may use imported features, which treeflat does not support)");
