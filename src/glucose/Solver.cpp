@@ -102,7 +102,6 @@ Solver::~Solver() {}
 Var Solver::newVar(bool sgn, bool dvar) {
     Var v = nVars();
     watches.growTo(2 * v + 2);
-    watchesBin.growTo(2 * v + 2);
     watchDirty.growTo(2 * v + 2, 0);
     assigns.push(2);
     vardata.push(VarData{CRef_Undef, 0});
@@ -190,9 +189,9 @@ bool Solver::addClause_(vec<Lit>& ps) {
 
 void Solver::attachClause(CRef cr) {
     const Clause& c = ca[cr];
-    vec<vec<Watcher>>& lists = c.size() == 2 ? watchesBin : watches;
-    lists[toInt(c[0])].push(Watcher{cr, c[1]});
-    lists[toInt(c[1])].push(Watcher{cr, c[0]});
+    bool binary = c.size() == 2;
+    (binary ? watches[toInt(c[0])].bin : watches[toInt(c[0])].lng).push(Watcher{cr, c[1]});
+    (binary ? watches[toInt(c[1])].bin : watches[toInt(c[1])].lng).push(Watcher{cr, c[0]});
     if (c.learnt())
         learnts_literals += c.size();
     else
@@ -201,11 +200,10 @@ void Solver::attachClause(CRef cr) {
 
 void Solver::detachClause(CRef cr, bool strict) {
     const Clause& c = ca[cr];
-    vec<vec<Watcher>>& lists = c.size() == 2 ? watchesBin : watches;
     for (int k = 0; k < 2; k++) {
         int code = toInt(c[k]);
         if (strict) {
-            vec<Watcher>& ws = lists[code];
+            vec<Watcher>& ws = c.size() == 2 ? watches[code].bin : watches[code].lng;
             int i = 0;
             while (ws[i].cref != cr) i++;
             for (; i + 1 < ws.size(); i++) ws[i] = ws[i + 1];
@@ -257,8 +255,8 @@ void Solver::cleanWatches() {
     for (int i = 0; i < dirtyLits.size(); i++) {
         int code = toInt(dirtyLits[i]);
         if (!watchDirty[code]) continue;
-        cleanWatchList(watches[code]);
-        cleanWatchList(watchesBin[code]);
+        cleanWatchList(watches[code].lng);
+        cleanWatchList(watches[code].bin);
         watchDirty[code] = 0;
     }
     dirtyLits.clear();
@@ -373,13 +371,14 @@ CRef Solver::propagate() {
         int code = toInt(false_lit);
         num_props++;
         if (watchDirty[code]) {
-            cleanWatchList(watches[code]);
-            cleanWatchList(watchesBin[code]);
+            cleanWatchList(watches[code].lng);
+            cleanWatchList(watches[code].bin);
             watchDirty[code] = 0;
         }
 
         // Two-literal clauses first: the other literal is in the watcher.
-        vec<Watcher>& wbin = watchesBin[code];
+        WatchLists& lists = watches[code];
+        vec<Watcher>& wbin = lists.bin;
         for (int k = 0; k < wbin.size(); k++) {
             Lit imp = wbin[k].blocker;
             if (isTrue(imp)) continue;
@@ -391,7 +390,7 @@ CRef Solver::propagate() {
             uncheckedEnqueue(imp, wbin[k].cref);
         }
 
-        vec<Watcher>& ws = watches[code];
+        vec<Watcher>& ws = lists.lng;
         Watcher* i = ws.begin();
         Watcher* j = i;
         Watcher* end = ws.end();
@@ -422,7 +421,7 @@ CRef Solver::propagate() {
                 if (!isFalse(lits[k])) {
                     lits[1] = lits[k];
                     lits[k] = false_lit;
-                    watches[toInt(lits[1])].push(w);
+                    watches[toInt(lits[1])].lng.push(w);
                     moved = true;
                     break;
                 }
@@ -611,7 +610,7 @@ void Solver::minimisationWithBinaryResolution(vec<Lit>& out_learnt) {
     for (int i = 1; i < out_learnt.size(); i++) permDiff[var(out_learnt[i])] = MYFLAG;
 
     // A binary clause (p | ~l) with l in the learnt clause resolves l away.
-    const vec<Watcher>& wbin = watchesBin[toInt(p)];
+    const vec<Watcher>& wbin = watches[toInt(p)].bin;
     int removed = 0;
     for (int k = 0; k < wbin.size(); k++) {
         Lit imp = wbin[k].blocker;
@@ -727,9 +726,9 @@ void Solver::checkGarbage(double gf) {
 void Solver::relocAll(ClauseAllocator& to) {
     cleanWatches();
     for (int code = 0; code < watches.size(); code++) {
-        vec<Watcher>& ws = watches[code];
+        vec<Watcher>& ws = watches[code].lng;
         for (int k = 0; k < ws.size(); k++) ca.reloc(ws[k].cref, to);
-        vec<Watcher>& wb = watchesBin[code];
+        vec<Watcher>& wb = watches[code].bin;
         for (int k = 0; k < wb.size(); k++) ca.reloc(wb[k].cref, to);
     }
     for (int i = 0; i < trail.size(); i++) {

@@ -215,9 +215,13 @@ protected:
     double cla_inc = 1;
     vec<double> activity;
     double var_inc = 1;
-    // Watch lists by literal code: a clause is listed under each of its two watched literals.
-    vec<vec<Watcher>> watches;
-    vec<vec<Watcher>> watchesBin;
+    // Watch lists by literal code: a clause is listed under each of its two watched
+    // literals. Both lists of a literal share one record, so one cache line serves both.
+    struct WatchLists {
+        vec<Watcher> bin;  // two-literal clauses; the blocker is the other literal
+        vec<Watcher> lng;
+    };
+    vec<WatchLists> watches;
     vec<char> watchDirty;
     vec<Lit> dirtyLits;
     vec<uint8_t> assigns;
