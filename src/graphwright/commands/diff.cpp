@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -41,7 +42,10 @@ std::vector<std::string> split_words(const std::string& line) {
 
 // The rename file's body; false with `message` set at the first bad line.
 bool read_rename_lines(const std::string& path, Renames& renames, std::string& message) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in;
+    std::error_code ec;
+    // A directory opens like an empty file; it is no rename file.
+    if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         message = "cannot open '" + path +
                   "', the file given with --rename. Check that the file exists and is readable.";

@@ -93,6 +93,9 @@ TEST(ReadRenames, FileRules) {
     EXPECT_EQ(message, "cannot open '/nonexistent/renames.txt', the file given with --rename. Check "
                        "that the file exists and is readable.");
     EXPECT_EQ(kept.size(), 1u);
+    TempDir dir;
+    EXPECT_FALSE(read_renames(dir.path(), kept, message));
+    EXPECT_EQ(message.rfind("cannot open '" + dir.path() + "'", 0), 0u) << message;
 }
 
 TEST(Diff, RenamesStatesLinksAndCorrelation) {
