@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
@@ -119,7 +118,7 @@ struct ProfileRule {
     std::string condition;
     VarClass var_class;
     std::string action;
-    std::function<bool(const RuleScope& scope, std::int32_t var, const std::string& name)> matches;
+    bool (*matches)(const RuleScope& scope, std::int32_t var, const std::string& name);
 };
 
 ProfileDetection detect_profile(const DimacsFormula& formula, const ClassifyContext& context);

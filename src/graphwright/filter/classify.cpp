@@ -78,8 +78,8 @@ UnknownNames effective_unknown_names(UnknownNames option, Translator profile) {
 }
 
 // The decision that follows from the class.
-Decision decision_for(VarInfo& info, const FilterOptions& filter) {
-    if (info.rule == "C3") return Decision::DROPPED;
+Decision decision_for(VarInfo& info, const FilterOptions& filter, bool by_drop_names) {
+    if (by_drop_names) return Decision::DROPPED;
     switch (info.var_class) {
         case VarClass::OPTION: return Decision::KEPT;
         case VarClass::VISIBILITY: return filter.drop_visibility ? Decision::DROPPED : Decision::KEPT;
@@ -273,6 +273,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
         }
 
         Source source = Source::Unmatched;
+        bool by_drop_names = false;
         for (const ProfileRule& r : rules)
             if (r.var_class != VarClass::OPTION && r.matches(scope, v, name)) {
                 info.var_class = r.var_class;
@@ -292,6 +293,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
             } else if (auto it = drop_names.find(name); it != drop_names.end()) {
                 info.var_class = it->second;
                 info.rule = "C3";
+                by_drop_names = true;
                 source = Source::Common;
             } else if (any_found(drop, name)) {
                 info.var_class = VarClass::TSEITIN;
@@ -335,17 +337,17 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
                     info.rule = "C6";
                     info.unmatched = false;
                 }
-                info.decision = decision_for(info, filter);
+                info.decision = decision_for(info, filter, by_drop_names);
             } else if (source == Source::ProfileRule && info.var_class == VarClass::MODULE) {
                 if (is_declared(normalise_name(option, filter, profile))) {
-                    info.decision = decision_for(info, filter);
+                    info.decision = decision_for(info, filter, by_drop_names);
                 } else {
                     info.decision = Decision::DROPPED;
                     if (filter.tristate != TristateMode::Builtin) info.rule = "C6";
                 }
             } else if (source == Source::ProfileRule && info.var_class == VarClass::VALUE) {
                 if (!option.empty() && is_declared(normalise_name(option, filter, profile))) {
-                    info.decision = decision_for(info, filter);
+                    info.decision = decision_for(info, filter, by_drop_names);
                 } else {
                     info.decision = Decision::DROPPED;
                     if (!option.empty()) undeclared_nonbool.insert(option);
@@ -363,7 +365,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
                 if (c.unknown_names == UnknownNames::Keep) ++c.dropped_only_by_decls;
             } else {
                 VarInfo would = info;
-                Decision d = decision_for(would, filter);
+                Decision d = decision_for(would, filter, by_drop_names);
                 if (d == Decision::KEPT || d == Decision::PENDING) {
                     info.var_class = VarClass::DECLARED_OUT;
                     info.rule = "C6";
@@ -389,7 +391,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
                     break;
             }
         } else {
-            info.decision = decision_for(info, filter);
+            info.decision = decision_for(info, filter, by_drop_names);
         }
 
         // Bookkeeping for the merges.

@@ -30,18 +30,30 @@ namespace filter_detail {
 std::string resolve_collisions(const DimacsFormula& formula, Classification& c) {
     std::set<std::string> remembered;
     const std::int32_t n = std::int32_t(c.vars.size()) - 1;
-    std::unordered_map<std::string_view, std::vector<std::int32_t>> holders;
+    // name -> its first holder, or -1 once a second one turns up
+    std::unordered_map<std::string_view, std::int32_t> holder;
+    holder.reserve(static_cast<std::size_t>(n) + 1);
     for (bool changed = true; changed;) {
         changed = false;
-        holders.clear();
-        for (std::int32_t v = 1; v <= n; ++v)
-            if (c.vars[v].decision != Decision::DROPPED) holders[c.vars[v].output_name].push_back(v);
-        std::vector<std::int32_t> clashing;
-        for (auto& entry : holders)
-            if (entry.second.size() > 1) {
-                remembered.emplace(entry.first);
-                clashing.insert(clashing.end(), entry.second.begin(), entry.second.end());
+        holder.clear();
+        bool clash = false;
+        for (std::int32_t v = 1; v <= n; ++v) {
+            if (c.vars[v].decision == Decision::DROPPED) continue;
+            auto [it, fresh] = holder.emplace(c.vars[v].output_name, v);
+            if (!fresh && it->second != -1) {
+                it->second = -1;
+                clash = true;
             }
+        }
+        if (!clash) break;
+        std::vector<std::int32_t> clashing;
+        for (std::int32_t v = 1; v <= n; ++v) {
+            if (c.vars[v].decision == Decision::DROPPED) continue;
+            auto it = holder.find(c.vars[v].output_name);
+            if (it->second != -1) continue;
+            remembered.emplace(it->first);
+            clashing.push_back(v);
+        }
         // Renamed only after the scan: the map's keys view the names being changed.
         for (std::int32_t v : clashing) {
             const std::string& raw = v < std::int32_t(formula.names.size()) ? formula.names[v] : std::string();
@@ -93,12 +105,25 @@ void merge_into(VarInfo& info, std::int32_t target, const char* label) {
 
 std::int32_t apply_merges(DimacsFormula& formula, Classification& c, const FilterOptions& filter) {
     const std::int32_t before = formula.num_variables;
-    std::unordered_multiset<std::string> used;
+    const bool tristates = filter.tristate == TristateMode::Merge;
+    const bool nonbools = filter.nonbool == NonBoolMode::Merge;
+    const std::size_t most = (tristates ? c.tristate_pairs.size() : 0) + (nonbools ? c.nonbool.size() : 0);
+    if (most == 0) return 0;
+    // Room for every added variable up front: the views in `used` point into c.vars.
+    const std::size_t total = static_cast<std::size_t>(before) + 1 + most;
+    c.vars.reserve(total);
+    formula.names.reserve(total);
+    formula.aux.reserve(total);
+    formula.is_root.reserve(total);
+    formula.is_abstract.reserve(total);
+    formula.clauses.reserve(formula.clauses.size() + 3 * most);
+    std::unordered_multiset<std::string_view> used;
+    used.reserve(c.vars.size());
     for (std::size_t v = 1; v < c.vars.size(); ++v)
         if (c.vars[v].decision == Decision::KEPT || c.vars[v].decision == Decision::PENDING)
             used.insert(c.vars[v].output_name);
 
-    if (filter.tristate == TristateMode::Merge) {
+    if (tristates) {
         for (const auto& pair : c.tristate_pairs) {
             const std::int32_t x = pair.first, m = pair.second;
             const std::string name = c.vars[x].output_name;
@@ -106,7 +131,7 @@ std::int32_t apply_merges(DimacsFormula& formula, Classification& c, const Filte
             auto it = used.find(name);
             if (it != used.end()) used.erase(it);
             std::int32_t y = add_merge_variable(formula, c, name, "R-FLT-11", "tristate");
-            used.insert(name);
+            used.insert(c.vars[y].output_name);
             formula.clauses.push_back({-y, x, m});
             formula.clauses.push_back({-x, y});
             formula.clauses.push_back({-m, y});
@@ -117,7 +142,7 @@ std::int32_t apply_merges(DimacsFormula& formula, Classification& c, const Filte
         }
     }
 
-    if (filter.nonbool == NonBoolMode::Merge) {
+    if (nonbools) {
         for (const Classification::NonBool& option : c.nonbool) {
             std::string name = normalise_name(option.name, filter, c.profile);
             if (used.count(name)) {
@@ -127,7 +152,7 @@ std::int32_t apply_merges(DimacsFormula& formula, Classification& c, const Filte
                 continue;
             }
             std::int32_t y = add_merge_variable(formula, c, name, "R-FLT-10", "nonbool");
-            used.insert(name);
+            used.insert(c.vars[y].output_name);
             formula.clauses.push_back({-y, -option.not_set});
             formula.clauses.push_back({y, option.not_set});
             for (std::int32_t value : option.values) merge_into(c.vars[value], y, "nonbool");
