@@ -83,6 +83,9 @@ void UVLLexer::line_start(const std::string& text) {
     size_t after = _input->LA(2);
     // Blank lines, comment lines and breaks inside brackets carry no structure.
     if (nesting_depth > 0 || next == '\r' || next == '\n' || (next == '/' && after == '/')) return;
+    // Blanks on the last line are a blank line too; the open blocks are closed at the end
+    // of the input.
+    if (next == antlr4::Token::EOF && !indent.empty()) return;
     pending_tokens.push_back(make_token(NEWLINE, breaks));
     int32_t width = 0;
     for (char c : indent) {

@@ -19,6 +19,10 @@ TEST(UvlLexer, TokenSequences) {
         {"no final line break", "features\n    A\n        mandatory\n            B",
          "FEATURES_KEY NEWLINE INDENT ID_STRICT NEWLINE INDENT MANDATORY NEWLINE INDENT ID_STRICT NEWLINE DEDENT "
          "DEDENT DEDENT EOF"},
+        {"blanks on the last line", "features\n    A\n    ",
+         "FEATURES_KEY NEWLINE INDENT ID_STRICT NEWLINE DEDENT EOF"},
+        {"trailing comment after an indented line", "features\n    A // x\n// y",
+         "FEATURES_KEY NEWLINE INDENT ID_STRICT NEWLINE DEDENT EOF"},
         {"blank, blank-only and comment lines", "features\n    A\n\n      \n    // note\n    B\n",
          "FEATURES_KEY NEWLINE INDENT ID_STRICT NEWLINE ID_STRICT NEWLINE DEDENT EOF"},
         {"block comment line keeps its NEWLINE", "features\n    A\n    /* x */\n    B\n",
