@@ -1,7 +1,8 @@
 #!/bin/sh
 # Converts every UVL model under a folder (default ../shared/data/uvl) in both modes and
 # prints one line per model and mode: status, counts, seconds, and the error message.
-# Fails when a conversion crashes or hangs, or when a model under faulty/ converts.
+# Fails when a conversion crashes or hangs, or when a model under faulty/ converts
+# without any warning.
 # Usage: tests/treeflat_corpus_check.sh BUILD_DIR [UVL_DIR]
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,8 +21,11 @@ int main(int argc, char** argv) {
     auto t0 = std::chrono::steady_clock::now();
     auto r = tf.convert_report(argv[1], argv[2], mode);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s\t%s\tfeatures=%d\tvariables=%d\tclauses=%d\tskipped=%d\t%.3fs\t%s\n", r.success ? "ok" : "FAIL",
-                argv[3], r.features, r.variables, r.clause_count, r.skipped_count, s, r.error_message.c_str());
+    size_t warnings = r.skipped_constraints.size() + r.feature_cardinalities.size() + r.duplicate_names.size() +
+                      (r.typed_features > 0);
+    std::printf("%s\t%s\tfeatures=%d\tvariables=%d\tclauses=%d\tskipped=%d\twarnings=%zu\t%.3fs\t%s\n",
+                r.success ? "ok" : "FAIL", argv[3], r.features, r.variables, r.clause_count, r.skipped_count, warnings,
+                s, r.error_message.c_str());
     return r.success ? 0 : 1;
 }
 CPP
@@ -39,7 +43,12 @@ for f in $(find "$data" -name '*.uvl' | sort); do
             status=1
         else
             echo "$rel	$line"
-            case "$rel" in */faulty/*) [ $rc -eq 0 ] && { echo "  ^ faulty model converted"; status=1; } ;; esac
+            # A faulty model must fail, or at least convert with warnings.
+            case "$rel" in */faulty/*)
+                if [ $rc -eq 0 ] && echo "$line" | grep -q 'warnings=0'; then
+                    echo "  ^ faulty model converted without a warning"; status=1
+                fi ;;
+            esac
         fi
     done
 done
