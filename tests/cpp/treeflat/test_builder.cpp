@@ -159,3 +159,21 @@ TEST(UvlBuilder, DeepNestingIsRefused) {
     // Moderate nesting is still accepted.
     EXPECT_EQ(first_constraint(std::string(100, '(') + "B" + std::string(100, ')')), "B");
 }
+
+TEST(UvlBuilder, TextFormsAndRelease) {
+    auto b = build("features\n    Car\n        mandatory\n            Engine\n        [1..*]\n            A\n            B\n"
+                   "constraints\n    A => !B\n");
+    ASSERT_TRUE(b->model);
+    EXPECT_EQ(b->model->to_string(),
+              "FeatureModel:\n  Features: 4\n  Relations: 2\n  Constraints: 1\n\nFeature Tree:\n"
+              "Car [mandatory] [1..-1]\n  Engine\n  A\n  B\n\nConstraints:\n"
+              "  Constraint(Constraint_0: (IMPLIES A (NOT B)))\n");
+    EXPECT_EQ(b->model->root->to_string(), "Feature(Car, 2 relation(s))");
+    EXPECT_EQ(b->model->find_feature("A")->to_string(), "Feature(A, parent=Car)");
+
+    // Parents and children refer to each other; releasing the model must free all of it.
+    std::weak_ptr<Feature> root = b->model->root, leaf = b->model->find_feature("B");
+    release_model(b->model);
+    EXPECT_TRUE(root.expired());
+    EXPECT_TRUE(leaf.expired());
+}

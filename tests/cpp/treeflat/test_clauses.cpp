@@ -234,3 +234,23 @@ TEST(RelationEncoding, CardinalityAgreesWithBruteForce) {
         }
     }
 }
+
+TEST(RelationEncoding, CnfModelBookkeeping) {
+    CNFModel cnf;
+    cnf.add_feature("A");
+    cnf.add_feature("B");
+    cnf.add_feature("A");  // known names keep their variable
+    EXPECT_EQ(cnf.get_variable("A"), 1);
+    EXPECT_EQ(cnf.create_auxiliary_variable(""), 3);
+    EXPECT_EQ(cnf.create_auxiliary_variable("chain_1"), 4);
+    EXPECT_EQ(cnf.aux_names.at(4), "aux_2_chain_1");
+    EXPECT_EQ(cnf.get_auxiliary_kind(3), "tseitin");
+    EXPECT_EQ(cnf.get_auxiliary_kind(4), "chain");
+    EXPECT_EQ(cnf.get_auxiliary_kind(1), "");
+    EXPECT_FALSE(cnf.has_variable("aux_1"));
+    EXPECT_THROW(cnf.get_variable("aux_1"), std::runtime_error);
+    for (int i = 1; i <= 7; ++i) cnf.add_clause({i, -i});
+    EXPECT_EQ(cnf.to_string(),
+              "CNFModel:\n  Features: 2\n  Auxiliary variables: 2\n  Total variables: 4\n  Clauses: 7\n\n"
+              "Sample clauses:\n  1 -1 0\n  2 -2 0\n  3 -3 0\n  4 -4 0\n  5 -5 0\n  ... (2 more)\n");
+}
