@@ -149,6 +149,17 @@ void perform_analysis(const AnalysisOptions& options, AnalysisReport& report) {
     // Owned here so the converted file goes away on every way out of the body.
     TemporaryFile converted;
     if (type == InputType::UVL) {
+        // A model forced to UVL whose name ends in .dimacs would be overwritten by its own
+        // conversion and then removed with it.
+        const std::string target = output_dir + "/" + stem + ".dimacs";
+        std::error_code ec;
+        if (std::filesystem::equivalent(target, input, ec)) {
+            fail(report, ExitCode::Input,
+                 "the DIMACS file converted from '" + input + "' would be written to '" + target +
+                     "', which is the input itself. Choose another output directory with the "
+                     "output option.");
+            return;
+        }
         if (!prepare_uvl_input(options, output_dir, stem, request, report, converted.path)) {
             fail(report, report.exit_code, report.message);
             return;

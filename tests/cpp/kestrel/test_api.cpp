@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -522,6 +523,25 @@ TEST_F(ApiTest, ConvertedFileIsRemovedOnEveryWayOut) {
             EXPECT_EQ(pipeline().calls, 0);
         }
     }
+}
+
+TEST_F(ApiTest, ConversionNeverOverwritesTheInput) {
+    const std::string content = "features\n    Root\n";
+    const std::string model = write("m.dimacs", content);
+    kestrel::AnalysisOptions options;
+    options.input_file = model;
+    options.input_type = kestrel::InputType::UVL;
+    kestrel::KestrelAPI api;
+    const kestrel::AnalysisReport report = api.analyze(options);
+    EXPECT_EQ(report.exit_code, ExitCode::Input);
+    EXPECT_EQ(report.message, "the DIMACS file converted from '" + model +
+                                  "' would be written to '" + path("m.dimacs") +
+                                  "', which is the input itself. Choose another output "
+                                  "directory with the output option.");
+    EXPECT_EQ(uvl_stage().calls, 0);
+    std::ifstream in(model);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, content);
 }
 
 TEST_F(ApiTest, LegacyRequestsMapOntoTheFullOptions) {
