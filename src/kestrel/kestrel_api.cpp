@@ -1,7 +1,6 @@
 #include "kestrel/kestrel_api.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -59,6 +61,26 @@ TEST(JsonPrint, ScalarsAndEmptyContainers) {
     for (const auto& c : cases) {
         EXPECT_EQ(compact(c.value), c.expected);
         EXPECT_EQ(c.value.dump(2), std::string(c.expected) + "\n");
+    }
+}
+
+TEST(JsonPrint, NumbersMatchPrintfG6) {
+    // Differential check of the number layout against "%.6g" over many magnitudes.
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = i < 10000 ? std::ldexp(mantissa(rng), exponent(rng) / 4)
+                                   : mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (!std::isfinite(v)) continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6g", v);
+        ASSERT_EQ(compact(Json(v)), expected) << v;
+    }
+    for (double v : {0.0, -0.0, 1e-5, 1e-4, 999999.5, 1e6, 5e-324, 1.7976931348623157e308}) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6g", v);
+        EXPECT_EQ(compact(Json(v)), expected) << v;
     }
 }
 
