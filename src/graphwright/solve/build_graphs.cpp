@@ -76,6 +76,7 @@ struct Run {
     std::mutex mutex;  // guards result.status and result.message only
     bool incremental = false;
     const Mig* mig = nullptr;
+    const ReachIndex* reach_index = nullptr;
     int32_t planned = 1;
 
     void report(int32_t status, const std::string& message) {
@@ -109,7 +110,7 @@ struct Run {
         if (!valid_variable(m)) return 2;
         MigScratch& scratch = *w.scratch;
         const auto t0 = Clock::now();
-        scratch.run(a, w.job);
+        scratch.run_indexed(a, w.job, *reach_index);
         const auto t1 = Clock::now();
         w.graph_thread_seconds += seconds_between(t0, t1);
         w.graph_work = scratch.visits;
@@ -304,6 +305,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     run.incremental = options.detector == "one" || options.detector == "simple";
 
     std::unique_ptr<Mig> mig;
+    std::unique_ptr<ReachIndex> reach_index;
     if (options.mig && run.incremental) {
         const auto t0 = Clock::now();
         std::vector<int8_t> values(static_cast<size_t>(n) + 1, 0);
@@ -312,7 +314,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             if (v >= 1 && v <= n) values[v] = l > 0 ? 1 : -1;
         }
         mig = std::make_unique<Mig>(n, formula.clauses, values);
+        reach_index = std::make_unique<ReachIndex>(*mig);
         run.mig = mig.get();
+        run.reach_index = reach_index.get();
         result.mig_used = true;
         result.mig_clauses = static_cast<uint64_t>(mig->num_clauses());
         result.strong_edges = mig->strong_edges;

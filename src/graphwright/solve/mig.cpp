@@ -61,6 +61,108 @@ Mig::Mig(int32_t n_vars, const std::vector<std::vector<int32_t>>& clauses,
             occurs[fill[code(lits[i])]++] = c;
 }
 
+ReachIndex::ReachIndex(const Mig& g) {
+    const int32_t codes = 2 * g.n + 2;
+    const int32_t* occ = g.occurs.data();
+    const int32_t* ostart = g.occurs_start.data();
+    const int32_t* lits = g.lits.data();
+    const int32_t* cstart = g.clause_start.data();
+
+    // Iterative Tarjan over the implicit edges: from code x through every clause c holding the
+    // complement of x to every other literal of c. Components come out sinks first.
+    comp.assign(codes, -1);
+    std::vector<int32_t> index(codes, -1), low(codes, 0);
+    std::vector<uint8_t> on_stack(codes, 0);
+    std::vector<int32_t> stack;
+    struct Frame {
+        int32_t x, k, j;  // node, position in its occurrence group, position in that clause
+    };
+    std::vector<Frame> frames;
+    int32_t counter = 0, components = 0;
+    std::vector<int32_t> order;  // codes grouped by component, in component order
+    order.reserve(codes);
+    member_start.push_back(0);
+    for (int32_t s = 2; s < codes; ++s) {
+        if (index[s] != -1) continue;
+        index[s] = low[s] = counter++;
+        stack.push_back(s);
+        on_stack[s] = 1;
+        frames.push_back({s, ostart[s ^ 1], -1});
+        while (!frames.empty()) {
+            Frame& f = frames.back();
+            const int32_t x = f.x;
+            int32_t next = -1;
+            while (f.k < ostart[(x ^ 1) + 1]) {
+                const int32_t c = occ[f.k];
+                if (f.j < 0) f.j = cstart[c];
+                while (f.j < cstart[c + 1]) {
+                    const int32_t y = Mig::code(lits[f.j++]);
+                    if (y == (x ^ 1)) continue;
+                    ++edges;
+                    if (index[y] == -1) {
+                        next = y;
+                        break;
+                    }
+                    if (on_stack[y] && index[y] < low[x]) low[x] = index[y];
+                }
+                if (next != -1) break;
+                ++f.k;
+                f.j = -1;
+            }
+            if (next != -1) {
+                index[next] = low[next] = counter++;
+                stack.push_back(next);
+                on_stack[next] = 1;
+                frames.push_back({next, ostart[next ^ 1], -1});
+                continue;
+            }
+            if (low[x] == index[x]) {
+                int32_t y;
+                do {
+                    y = stack.back();
+                    stack.pop_back();
+                    on_stack[y] = 0;
+                    comp[y] = components;
+                    order.push_back(y);
+                } while (y != x);
+                ++components;
+                member_start.push_back(static_cast<int32_t>(order.size()));
+            }
+            frames.pop_back();
+            if (!frames.empty()) {
+                const int32_t p = frames.back().x;
+                if (low[x] < low[p]) low[p] = low[x];
+            }
+        }
+    }
+    members.resize(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        members[i] = order[i] & 1 ? -(order[i] >> 1) : order[i] >> 1;
+
+    // Condensation: distinct successor components of each component.
+    std::vector<int32_t> seen(components, -1);
+    succ_start.push_back(0);
+    for (int32_t cc = 0; cc < components; ++cc) {
+        seen[cc] = cc;
+        for (int32_t i = member_start[cc]; i < member_start[cc + 1]; ++i) {
+            const int32_t x = order[i];
+            for (int32_t k = ostart[x ^ 1]; k < ostart[(x ^ 1) + 1]; ++k) {
+                const int32_t c = occ[k];
+                for (int32_t j = cstart[c]; j < cstart[c + 1]; ++j) {
+                    const int32_t y = Mig::code(lits[j]);
+                    if (y == (x ^ 1)) continue;
+                    const int32_t d = comp[y];
+                    if (seen[d] != cc) {
+                        seen[d] = cc;
+                        succ.push_back(d);
+                    }
+                }
+            }
+        }
+        succ_start.push_back(static_cast<int32_t>(succ.size()));
+    }
+}
+
 MigScratch::MigScratch(const Mig& g)
     : mig(g),
       var_stamp(static_cast<size_t>(g.n) + 1, 0),
@@ -78,6 +180,7 @@ void MigScratch::next_stamp() {
         std::fill(clause_stamp.begin(), clause_stamp.end(), 0);
         std::fill(lit_stamp.begin(), lit_stamp.end(), 0);
         std::fill(reach_stamp.begin(), reach_stamp.end(), 0);
+        std::fill(comp_stamp.begin(), comp_stamp.end(), 0);
         stamp = 1;
     }
 }
@@ -88,6 +191,43 @@ int32_t MigScratch::run(int32_t a, MigJob& job) {
     job.reach.clear();
     job.conflict = !propagate(a, job.propagated);
     return weak_reach(a, job.reach);
+}
+
+int32_t MigScratch::run_indexed(int32_t a, MigJob& job, const ReachIndex& index) {
+    next_stamp();
+    job.propagated.clear();
+    job.reach.clear();
+    job.conflict = !propagate(a, job.propagated);
+    return indexed_reach(a, job.reach, index);
+}
+
+int32_t MigScratch::indexed_reach(int32_t a, std::vector<int32_t>& list, const ReachIndex& index) {
+    if (comp_stamp.size() != static_cast<size_t>(index.num_components()))
+        comp_stamp.assign(index.num_components(), 0);
+    const size_t first = list.size();
+    const int32_t* member_start = index.member_start.data();
+    const int32_t* members = index.members.data();
+    const int32_t* succ_start = index.succ_start.data();
+    const int32_t* succ = index.succ.data();
+    list.push_back(a);
+    const int32_t start = index.comp[Mig::code(a)];
+    comp_stamp[start] = stamp;
+    comp_queue.clear();
+    comp_queue.push_back(start);
+    for (int32_t i = member_start[start]; i < member_start[start + 1]; ++i)
+        if (members[i] != a) list.push_back(members[i]);
+    for (size_t q = 0; q < comp_queue.size(); ++q) {
+        const int32_t c = comp_queue[q];
+        visits += static_cast<uint64_t>(succ_start[c + 1] - succ_start[c]);
+        for (int32_t k = succ_start[c]; k < succ_start[c + 1]; ++k) {
+            const int32_t d = succ[k];
+            if (comp_stamp[d] == stamp) continue;
+            comp_stamp[d] = stamp;
+            comp_queue.push_back(d);
+            list.insert(list.end(), members + member_start[d], members + member_start[d + 1]);
+        }
+    }
+    return static_cast<int32_t>(list.size() - first);
 }
 
 bool MigScratch::assign(int32_t l, std::vector<int32_t>& list) {

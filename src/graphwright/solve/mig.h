@@ -26,6 +26,23 @@ public:
     uint64_t weak_edges = 0;
 };
 
+// Strongly connected components of the literal graph behind weak reach (x -> y when a clause
+// holds -x and y), with the condensation's successor lists. Every literal of a component has
+// the same weak reach, so a job can walk the condensation instead of clause occurrences.
+class ReachIndex {
+public:
+    explicit ReachIndex(const Mig& mig);
+
+    int32_t num_components() const { return static_cast<int32_t>(member_start.size()) - 1; }
+
+    std::vector<int32_t> comp;          // component of each literal code (2n + 2 entries)
+    std::vector<int32_t> member_start;  // members of each component (signed literals)
+    std::vector<int32_t> members;
+    std::vector<int32_t> succ_start;    // distinct successor components
+    std::vector<int32_t> succ;
+    uint64_t edges = 0;                 // literal-graph edges walked while building
+};
+
 struct MigJob {
     bool conflict = false;
     std::vector<int32_t> propagated;  // forced by propagation, without the assumption
@@ -45,6 +62,10 @@ public:
     // Assigns l in the current run; false when its variable already has the opposite value.
     bool assign(int32_t l, std::vector<int32_t>& list);
 
+    // The same job with weak reach read from the condensation (the same set, another order).
+    int32_t run_indexed(int32_t a, MigJob& job, const ReachIndex& index);
+    int32_t indexed_reach(int32_t a, std::vector<int32_t>& list, const ReachIndex& index);
+
     // Starts a new run: advances the stamp, clearing all marks when it wraps.
     void next_stamp();
     // True when variable |l| was assigned in the current run (either value).
@@ -62,6 +83,8 @@ public:
     std::vector<uint32_t> reach_stamp;
     std::vector<int32_t> reach_entry;
     uint64_t visits = 0;
+    std::vector<uint32_t> comp_stamp;  // per component of a ReachIndex, sized on first use
+    std::vector<int32_t> comp_queue;
 
 private:
     void init_clause(int32_t c);

@@ -149,9 +149,10 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
         std::vector<int8_t> values(n + 1, 0);
         for (int32_t l : bb) values[std::abs(l)] = l > 0 ? 1 : -1;
         Mig g(n, clauses, values);
+        const graphwright::ReachIndex index(g);
         const Clauses kept = kept_clauses(g);
         MigScratch s(g);
-        MigJob job;
+        MigJob job, indexed;
         for (int32_t a = -n; a <= n; ++a) {
             if (a == 0 || values[std::abs(a)] != 0) continue;
             SCOPED_TRACE(::testing::Message() << "round " << round << " literal " << a);
@@ -171,6 +172,11 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
             const std::set<int32_t> reach(job.reach.begin(), job.reach.end());
             EXPECT_EQ(reach.size(), job.reach.size()) << "literal reached twice";
             EXPECT_EQ(reach, naive_reach(kept, a));
+            // The condensation gives the same set and the same propagation.
+            EXPECT_EQ(s.run_indexed(a, indexed, index), count);
+            EXPECT_EQ(indexed.propagated, job.propagated);
+            EXPECT_EQ(indexed.reach.front(), a);
+            EXPECT_EQ(std::set<int32_t>(indexed.reach.begin(), indexed.reach.end()), reach);
             // Completeness: every free literal that a forces lies in weak reach.
             for (int32_t l = -n; l <= n; ++l) {
                 if (l == 0 || values[std::abs(l)] != 0) continue;
@@ -183,22 +189,29 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
 }
 
 TEST(Mig, StampWrapAroundClearsStaleMarks) {
-    const Clauses clauses = {{-1, 2}, {-2, 3, 4}, {-3, -4}, {1, 5}, {-5, 4, 2}};
-    Mig g(5, clauses, std::vector<int8_t>(6, 0));
-    MigScratch worn(g);
+    // A cycle with weak edges plus a chain 6 -> 7 -> 8 -> 9 of separate components.
+    const Clauses clauses = {{-1, 2}, {-2, 3, 4}, {-3, -4}, {1, 5}, {-5, 4, 2},
+                             {-6, 7}, {-7, 8}, {-8, 9}};
+    Mig g(9, clauses, std::vector<int8_t>(10, 0));
+    const graphwright::ReachIndex index(g);
     MigJob job, fresh_job;
-    // Leave marks from earlier runs, then jump to the last stamps before the wrap.
-    for (int32_t a : {3, -2, 5}) worn.run(a, job);
-    worn.stamp = UINT32_MAX - 1;
-    for (int32_t a : {1, -1, 4, 1, -5}) {
-        SCOPED_TRACE(a);
-        worn.run(a, job);
-        MigScratch fresh(g);
-        fresh.run(a, fresh_job);
-        EXPECT_EQ(job.conflict, fresh_job.conflict);
-        EXPECT_EQ(job.propagated, fresh_job.propagated);
-        EXPECT_EQ(job.reach, fresh_job.reach);
-        EXPECT_NE(worn.stamp, 0u);
+    // Marks of run P at stamp 1 must not leak into run Q at stamp 1 after the wrap.
+    const std::vector<std::pair<int32_t, int32_t>> pairs = {{6, 8}, {6, -9}, {3, 4}, {-9, -7}, {1, 2}};
+    for (const auto& [p, q] : pairs) {
+        for (bool indexed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << p << " then " << q << (indexed ? ", indexed" : ""));
+            MigScratch worn(g), fresh(g);
+            auto run = [&](MigScratch& s, int32_t a, MigJob& j) {
+                return indexed ? s.run_indexed(a, j, index) : s.run(a, j);
+            };
+            run(worn, p, job);
+            worn.stamp = UINT32_MAX;
+            run(worn, q, job);
+            EXPECT_EQ(worn.stamp, 1u);
+            run(fresh, q, fresh_job);
+            EXPECT_EQ(job.conflict, fresh_job.conflict);
+            EXPECT_EQ(job.propagated, fresh_job.propagated);
+            EXPECT_EQ(job.reach, fresh_job.reach);
+        }
     }
-    EXPECT_EQ(worn.stamp, 4u);  // wrapped to 1 on the second run
 }
