@@ -38,8 +38,8 @@ public:
         if (token)
             error_text_ += " at line " + std::to_string(token->getLine()) + ":" +
                            std::to_string(token->getCharPositionInLine());
-        error_text_ += " - the model is nested too deeply (features, groups, brackets or operators more than " +
-                       std::to_string(treeflat::kMaxParseDepth) + " levels deep); flatten its structure";
+        error_text_ += " - the model is nested too deeply (more than " + std::to_string(treeflat::kMaxParseDepth) +
+                       " nested features, groups, brackets and operators); flatten its structure";
         throw antlr4::ParseCancellationException();
     }
     void exitEveryRule(antlr4::ParserRuleContext*) override { --depth_; }
