@@ -94,7 +94,7 @@ std::vector<ProfileRule> kconfigreader_rules() {
              }),
         rule("R4",
              "value variable of a non-Boolean option: `P_n`, `P_nonempty`, `P_`, or `P_<s>` with `s` empty or not "
-             "starting with an upper-case letter, for `P` in NB (R-FLT-10)",
+             "starting with an upper-case letter, for `P` in NB (R-FLT-10); also `P=<v>` when `P=n` exists",
              VarClass::VALUE, "merged into one node per option (`--nonbool merge`)",
              [](const Scope& s, std::int32_t, const std::string& n) {
                  return !kconfigreader_value_option(s, n).empty();

@@ -51,22 +51,25 @@ TEST(Names, CollisionsFallBackToRawNames) {
     EXPECT_EQ(c.warnings.back(),
               "1 names would collide after normalisation (R-FLT-19) and keep their original names: A");
 
-    // An unnamed variable gives way with a trailing "_"; a dropped one never collides.
+    // An unnamed variable gives way with a trailing "_", again and again if needed; a dropped
+    // one never collides.
     std::vector<std::string> names(12);
     names[0] = "v12";
-    names[1] = "v3";
+    names[1] = "v12_";
+    names[2] = "v4";
     DimacsFormula g = formula_of(names);
     filter = FilterOptions{};
     filter.drop_unnamed = false;
     Classification u = run(g, Translator::Generic, filter);
     EXPECT_EQ(u.vars[1].output_name, "v12");
-    EXPECT_EQ(u.vars[12].output_name, "v12_");
-    EXPECT_EQ(u.vars[3].output_name, "v3_");
-    EXPECT_EQ(u.vars[4].output_name, "v4");
-    EXPECT_EQ(u.warnings.back().find("2 names would collide"), std::string::npos);  // unknown-names warning is last
+    EXPECT_EQ(u.vars[2].output_name, "v12_");
+    EXPECT_EQ(u.vars[12].output_name, "v12__");
+    EXPECT_EQ(u.vars[3].output_name, "v4");
+    EXPECT_EQ(u.vars[4].output_name, "v4_");
+    EXPECT_EQ(u.vars[5].output_name, "v5");
     bool found = false;
     for (const std::string& w : u.warnings)
-        if (w == "2 names would collide after normalisation (R-FLT-19) and keep their original names: v12, v3")
+        if (w == "3 names would collide after normalisation (R-FLT-19) and keep their original names: v12, v12_, v4")
             found = true;
     EXPECT_TRUE(found);
     EXPECT_EQ(run(g, Translator::Generic).vars[12].output_name, "v12");  // unnamed and dropped

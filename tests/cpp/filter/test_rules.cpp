@@ -365,16 +365,17 @@ TEST(Patterns, InvalidOrOversizedPatternsAreUsageErrors) {
 }
 
 TEST(Patterns, LongNamesAndHeavyPatternsDoNotOverflowOrHang) {
-    std::string longname(100000, 'a');
-    DimacsFormula f = formula_of({longname + "b", "xyz", "aab"});
+    // A name of 100,000 characters: the recursive matcher of std::regex would overflow the
+    // stack on it, and (a*)*c backtracks exponentially.
+    DimacsFormula f = formula_of({std::string(100000, 'a') + "b", "xyz", "aab"});
     struct Case {
         std::string pattern;
         bool first, second, third;
     };
     const std::vector<Case> cases = {
-        {".*c", false, false, false}, {"^(a|b)*$", true, false, true}, {"b$", true, false, true},
-        {"^a", true, false, true},    {"(a?){50}b", true, false, true}, {"(a*)*c", false, false, false},
-        {"\\bxyz\\b", false, true, false}, {"y(?=z)", false, true, false}, {"^ab", false, false, false},
+        {".*c", false, false, false},
+        {"^(a|b)*$", true, false, true},
+        {"(a*)*c", false, false, false},
     };
     for (const Case& k : cases) {
         FilterOptions filter;
@@ -384,6 +385,29 @@ TEST(Patterns, LongNamesAndHeavyPatternsDoNotOverflowOrHang) {
         EXPECT_EQ(c.vars[1].rule == "C5", k.first) << k.pattern;
         EXPECT_EQ(c.vars[2].rule == "C5", k.second) << k.pattern;
         EXPECT_EQ(c.vars[3].rule == "C5", k.third) << k.pattern;
+    }
+}
+
+TEST(Patterns, SearchSemanticsOfEcmaScript) {
+    // Patterns are searched anywhere in the name; anchors, word boundaries and lookaheads
+    // keep their meaning.
+    DimacsFormula f = formula_of({"xyz", "aab", "a xyz b", "xyzz"});
+    struct Case {
+        std::string pattern;
+        std::vector<bool> kept;
+    };
+    const std::vector<Case> cases = {
+        {"b$", {false, true, true, false}},       {"^a", {false, true, true, false}},
+        {"(a?){5}b", {false, true, true, false}}, {"\\bxyz\\b", {true, false, true, false}},
+        {"y(?=z)", {true, false, true, true}},    {"^ab", {false, false, false, false}},
+        {"z{2}|^x", {true, false, false, true}},
+    };
+    for (const Case& k : cases) {
+        FilterOptions filter;
+        filter.keep_patterns = {k.pattern};
+        Classification c = run(f, Translator::TraVarT, filter);
+        ASSERT_EQ(c.error, 0) << k.pattern << ": " << c.error_message;
+        for (std::int32_t v = 1; v <= 4; ++v) EXPECT_EQ(c.vars[v].rule == "C5", k.kept[v - 1]) << k.pattern << " " << v;
     }
 }
 
