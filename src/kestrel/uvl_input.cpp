@@ -1,5 +1,11 @@
 #include "kestrel/uvl_input.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "graphwright/dimacs.h"
 #include "treeflat/treeflat.h"
 
 namespace kestrel {
@@ -7,9 +13,28 @@ namespace kestrel {
 bool prepare_uvl_input(const AnalysisOptions& options, const std::string& output_dir, const std::string& stem,
                        graphwright::GenerateRequest& request, AnalysisReport& report, std::string& temporary_path) {
     const std::string& input = options.input_file;
-    const std::string dimacs_path = output_dir + "/" + stem + ".dimacs";
+    std::string dimacs_path = output_dir + "/" + stem + ".dimacs";
+    if (!options.keep_dimacs) {
+        // A file the user already has at that name is not ours to overwrite and then delete:
+        // the conversion goes to a fresh name of its own instead.
+        std::string ignored;
+        if (graphwright::path_exists(dimacs_path, ignored)) {
+            std::string pattern = output_dir + "/" + stem + ".XXXXXX";
+            std::vector<char> name(pattern.begin(), pattern.end());
+            name.push_back('\0');
+            int fd = ::mkstemp(name.data());
+            if (fd < 0) {
+                report.exit_code = graphwright::ExitCode::Input;
+                report.message = "cannot create a temporary file for the conversion of '" + input + "' in '" +
+                                 output_dir + "'. Choose a writable directory with the output option.";
+                return false;
+            }
+            ::close(fd);
+            dimacs_path = name.data();
+        }
+        temporary_path = dimacs_path;
+    }
     request.dimacs_path = dimacs_path;
-    if (!options.keep_dimacs) temporary_path = dimacs_path;
 
     const bool tseitin = options.conversion_mode == ConversionMode::TSEITIN;
     treeflat::TreeFlat converter(false);

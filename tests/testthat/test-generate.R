@@ -47,6 +47,12 @@ test_that("a UVL model is converted and analysed; the converted file is removed"
   expect_false(file.exists(file.path(out, "car.dimacs")))
   core <- readLines(file.path(out, "car__core.txt"))
   expect_true(any(grepl('"Engine"', core, fixed = TRUE)))
+  # A file the user already has under the converted file's name survives a run without keep_dimacs.
+  writeLines("c mine", file.path(out, "car.dimacs"))
+  r <- generate(fixture("pipeline", "car.uvl"), output = out, quiet = TRUE)
+  expect_identical(r$exit_code, 0L)
+  expect_identical(readLines(file.path(out, "car.dimacs")), "c mine")
+  expect_identical(sort(list.files(out, pattern = "dimacs|XXX|^car\\.[^_]")), "car.dimacs")
   r <- generate(fixture("pipeline", "car.uvl"), output = out, quiet = TRUE, keep_dimacs = TRUE)
-  expect_true(file.exists(file.path(out, "car.dimacs")))
+  expect_true(any(grepl("p cnf", readLines(file.path(out, "car.dimacs")), fixed = TRUE)))
 })
