@@ -66,9 +66,8 @@ public:
     // Prints the last global result on cv::out().
     void print_backbone();
 
-    struct Impl;
-
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
