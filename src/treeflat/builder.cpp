@@ -1,10 +1,10 @@
 #include "treeflat/builder.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "antlr4-runtime.h"
 #include "entry/console.h"
-#include "tree/IterativeParseTreeWalker.h"
 
 namespace {
 
@@ -105,8 +105,43 @@ UVLParser::FeatureModelContext* parse_uvl(UvlParse& parse, std::string& error_te
 }
 
 void walk_tree(antlr4::tree::ParseTreeListener& listener, antlr4::tree::ParseTree* tree) {
-    antlr4::tree::IterativeParseTreeWalker walker;
-    walker.walk(&listener, tree);
+    // An explicit stack instead of recursion. Tokens are skipped (no listener here uses
+    // them) and recognised by their exact type, which is much cheaper than the runtime
+    // walker's casts on every node.
+    if (!tree) return;
+    const std::type_info& terminal = typeid(antlr4::tree::TerminalNodeImpl);
+    const std::type_info& error = typeid(antlr4::tree::ErrorNodeImpl);
+    struct Frame {
+        antlr4::ParserRuleContext* ctx;
+        size_t next;
+    };
+    auto as_rule = [&](antlr4::tree::ParseTree* node) -> antlr4::ParserRuleContext* {
+        const std::type_info& type = typeid(*node);
+        if (type == terminal || type == error) return nullptr;
+        // Every other node of a parse tree is a rule context.
+        return static_cast<antlr4::ParserRuleContext*>(node);
+    };
+    antlr4::ParserRuleContext* root = as_rule(tree);
+    if (!root) return;
+    std::vector<Frame> stack;
+    listener.enterEveryRule(root);
+    root->enterRule(&listener);
+    stack.push_back({root, 0});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next < top.ctx->children.size()) {
+            antlr4::ParserRuleContext* child = as_rule(top.ctx->children[top.next++]);
+            if (!child) continue;
+            listener.enterEveryRule(child);
+            child->enterRule(&listener);
+            stack.push_back({child, 0});
+            continue;
+        }
+        antlr4::ParserRuleContext* done = top.ctx;
+        stack.pop_back();
+        done->exitRule(&listener);
+        listener.exitEveryRule(done);
+    }
 }
 
 std::string FeatureModelBuilder::get_reference_name(UVLParser::ReferenceContext* reference) {
