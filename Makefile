@@ -50,16 +50,11 @@ sanitize: deps
 	cmake --build $(BUILD)-tsan -j$(JOBS) --target test_solve test_keelscan test_glucose
 	cd $(BUILD)-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -R '^(solve|keelscan|glucose)$$'
 
-grammar-check:
-	@if [ -x tests/treeflat_grammar_check.sh ]; then bash tests/treeflat_grammar_check.sh; fi
+grammar-check: deps
+	bash tests/treeflat_grammar_check.sh
 
-# The library never writes to the process streams or ends the process outside the console layer.
 source-check:
-	@bad=$$(grep -rnE '(std::(cout|cerr|clog)\b|\b(printf|fprintf|puts|exit|abort|_Exit)\s*\(|\b(stdout|stderr)\b)' src \
-	  --include='*.cpp' --include='*.h' \
-	  | grep -vE '^src/entry/console\.(cpp|h):' | grep -vE '(cv_e?printf|cv_puts|cv_exit|snprintf|vsnprintf)\s*\(' \
-	  | grep -vE '^src/treeflat/grammar/' || true); \
-	if [ -n "$$bad" ]; then echo "Writes to the process streams or ends the process:"; echo "$$bad"; exit 1; fi
+	bash tests/source_check.sh
 
 test: deps source-check grammar-check cpp-test r-test sanitize
 	@echo "All tests passed."
