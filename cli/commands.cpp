@@ -18,6 +18,8 @@ namespace {
 using graphwright::Json;
 
 constexpr int kUsageError = 1;
+// Reasons listed in the readable form of explain; the JSON has them all.
+constexpr std::size_t kShownReasons = 10;
 
 struct OptionRow {
     const char* name;
@@ -236,13 +238,24 @@ void print_explain(const Json& result, std::ostream& out) {
             out << "  Both are in one atomic set: they are always selected together.\n";
         }
         if (const Json* chain = result.find("chain")) {
-            out << "  Chain of requirements: " << joined(*chain, " -> ", false) << "\n";
+            out << "  Chain of requirements: " << joined(*chain, " -> ", false);
+            // The chain names sets by their first option; say where b stands.
+            if (chain->size() > 0 && chain->items().back().text != result.find("b")->text) {
+                out << " (\xE2\x89\xA1 " << result.find("b")->text << ")";
+            }
+            out << "\n";
             out << "  " << (flag(result, "in_skeleton") ? "A direct arc of the skeleton."
                                                          : "Derived through the chain, not a direct arc of the skeleton.")
                 << "\n";
         }
         if (const Json* via = result.find("via_atleastone")) {
+            std::size_t shown = 0;
             for (const Json& x : via->items()) {
+                if (shown++ == kShownReasons) {
+                    out << "  ... and " << via->size() - kShownReasons
+                        << " more such options (--json lists them all).\n";
+                    break;
+                }
                 out << "  Also because " << a << " excludes " << quoted(x.text) << ", and one of "
                     << quoted(x.text) << " and " << b << " must be selected.\n";
             }
@@ -255,7 +268,13 @@ void print_explain(const Json& result, std::ostream& out) {
                                               : "Inherited from other conflicts.")
         << "\n";
     if (const Json* origins = result.find("origins")) {
+        std::size_t shown = 0;
         for (const Json& origin : origins->items()) {
+            if (shown++ == kShownReasons) {
+                out << "  ... and " << origins->size() - kShownReasons
+                    << " more origins (--json lists them all).\n";
+                break;
+            }
             const Json& conflict = *origin.find("conflict");
             if (conflict.size() != 2) continue;
             out << "  " << quoted(conflict.items()[0].text) << " and "
