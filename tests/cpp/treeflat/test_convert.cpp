@@ -31,6 +31,8 @@ Run convert_text(const std::string& uvl, ConversionMode mode = ConversionMode::S
     run.report = TreeFlat(false).convert_report(in, out, mode);
     run.warnings = cv::stop_capture();
     if (run.report.success) run.dimacs = read_file(out);
+    std::remove(in.c_str());
+    std::remove(out.c_str());
     return run;
 }
 
@@ -165,6 +167,7 @@ TEST(BackboneSimplification, ReplacesTheOutput) {
               "p cnf 3 2\nc generated-by treeflat 2.0 mode=straightforward\nc Original features: 3\n"
               "c Auxiliary variables: 0\nc Total variables: 3\nc 1 Car\nc 2 Engine\nc 3 Radio\nc root 1\n"
               "c abstract 1\n1 0\n2 0\n");
+    std::remove(out.c_str());
 }
 
 TEST(BackboneSimplification, ClausesAndLines) {
@@ -190,4 +193,5 @@ TEST(BackboneSimplification, ClausesAndLines) {
     cv::start_capture();
     EXPECT_FALSE(BackboneSimplifier().simplify(write_temp("noproblem.dimacs", "1 0\n"), out, false));
     EXPECT_EQ(cv::stop_capture(), "Error: Invalid DIMACS file (no problem line found)\n");
+    for (const char* name : {"split.dimacs", "split_out.dimacs", "noproblem.dimacs"}) std::remove(temp_path(name).c_str());
 }
