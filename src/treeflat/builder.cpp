@@ -203,10 +203,10 @@ void FeatureModelBuilder::enterFeature(UVLParser::FeatureContext* ctx) {
 
 void FeatureModelBuilder::exitFeature(UVLParser::FeatureContext*) { current_feature.reset(); }
 
-std::vector<std::shared_ptr<Feature>> FeatureModelBuilder::collect_children(UVLParser::GroupSpecContext* spec) {
+std::vector<std::shared_ptr<Feature>> FeatureModelBuilder::collect_children(UVLParser::GroupSpecContext* group_spec) {
     std::vector<std::shared_ptr<Feature>> children;
-    if (!spec) return children;
-    size_t n = spec->feature().size();
+    if (!group_spec) return children;
+    size_t n = group_spec->feature().size();
     for (size_t i = 0; i < n && !feature_stack.empty(); ++i) {
         children.push_back(feature_stack.back());
         feature_stack.pop_back();

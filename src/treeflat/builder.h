@@ -110,7 +110,7 @@ public:
     std::vector<FeatureModel::FeatureCardinality> pending_cardinalities;
 
 private:
-    std::vector<std::shared_ptr<Feature>> collect_children(UVLParser::GroupSpecContext* spec);
+    std::vector<std::shared_ptr<Feature>> collect_children(UVLParser::GroupSpecContext* group_spec);
     std::shared_ptr<Feature> group_parent() const;
     void collect_attribute_constraints(const std::vector<UVLParser::ConstraintContext*>& list);
     void push_binary(ASTOperation operation);
