@@ -26,6 +26,11 @@ LIBS="entry kestrel_fe gw_core gw_filter gw_solve gw_graph gw_commands treeflat 
 
 command -v clang++ >/dev/null || { echo "clang++ is missing: apt-get install -y clang" >&2; exit 2; }
 
+# One build at a time: several runs of this script may share the build folder.
+mkdir -p "$WORK"
+exec 9>"$WORK/build.lock"
+flock 9
+
 # Clang refuses one constructor of the ANTLR 4.9 runtime headers that g++ accepts, so the
 # build uses a copy of them with that constructor deleted, swapped in by a compiler launcher.
 mkdir -p "$WORK"
@@ -72,6 +77,7 @@ for t in $TARGETS; do
             -Wl,--start-group $ARCHIVES -Wl,--end-group -lantlr4-runtime -lz -lpthread
     fi
 done
+flock -u 9
 [ "${FUZZ_BUILD_ONLY:-0}" = 1 ] && exit 0
 
 # Seeds: small files of the fixtures and of the shared models, copied so nothing is committed.

@@ -47,6 +47,7 @@ TEST(OutputDirectory, UncreatableDirectoryIsAnInputError) {
         {"below a regular file", dir / "plain/sub"},
         {"a regular file itself", dir / "plain"},
         {"inside /proc", "/proc/corvane-faults-out"},
+        {"a name longer than the system allows", dir / std::string(300, 'x')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
