@@ -50,6 +50,7 @@ struct BuildWorker {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
+    uint64_t proved_by_probing = 0;
     uint64_t candidates_to_solver = 0;
     uint64_t solver_solutions = 0;
     uint64_t graph_work = 0;
@@ -132,6 +133,7 @@ struct Run {
 
         // Candidates: in weak reach, undecided by propagation, and kept by the relation rule.
         w.candidates.clear();
+        bool probes_begun = false;
         for (int32_t f : w.job.reach) {
             const int32_t v = std::abs(f);
             if (v == m || !is_queried[v] || scratch.assigned(v)) continue;
@@ -139,6 +141,16 @@ struct Run {
             ++w.literals_in_reach;
             if (w.pool->refutes(a, f)) {
                 ++w.refuted_by_witness;
+                continue;
+            }
+            // A failed literal: propagation from a and -f conflicts, so a forces f.
+            if (!probes_begun) {
+                probes_begun = true;
+                scratch.begin_probes(w.job);
+            }
+            if (scratch.probe_conflict(-f)) {
+                ++w.proved_by_probing;
+                w.literals.push_back(f);
                 continue;
             }
             w.candidates.push_back(f);
@@ -414,6 +426,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.forced_by_propagation += w->forced_by_propagation;
         result.literals_in_reach += w->literals_in_reach;
         result.refuted_by_witness += w->refuted_by_witness;
+        result.proved_by_probing += w->proved_by_probing;
         result.candidates_to_solver += w->candidates_to_solver;
         result.solver_solutions += w->solver_solutions;
         result.graph_work += w->graph_work;

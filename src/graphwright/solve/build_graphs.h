@@ -44,6 +44,7 @@ struct GraphBuildResult {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
+    uint64_t proved_by_probing = 0;  // of those, proved forced by a failed-literal probe
     uint64_t candidates_to_solver = 0;
     uint64_t solver_solutions = 0;
     uint64_t possible_candidates = 0;

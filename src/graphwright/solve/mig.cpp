@@ -175,6 +175,7 @@ MigScratch::MigScratch(const Mig& g)
       reach_entry(g.num_clauses(), 0) {}
 
 void MigScratch::next_stamp() {
+    probes_ready = false;
     if (++stamp == 0) {
         std::fill(var_stamp.begin(), var_stamp.end(), 0);
         std::fill(clause_stamp.begin(), clause_stamp.end(), 0);
@@ -247,18 +248,17 @@ inline void MigScratch::init_clause(int32_t c) {
     }
 }
 
-bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
-    const size_t first = list.size();
-    if (!assign(a, list)) return false;
+bool MigScratch::propagate_from(std::vector<int32_t>& list, size_t from) {
     const int32_t* occ = mig.occurs.data();
     const int32_t* start = mig.occurs_start.data();
     const int32_t* lits = mig.lits.data();
     const int32_t* cstart = mig.clause_start.data();
-    for (size_t i = first; i < list.size(); ++i) {
+    for (size_t i = from; i < list.size(); ++i) {
         const int32_t b = list[i];
         const int32_t cb = Mig::code(b);
         for (int32_t k = start[cb]; k < start[cb + 1]; ++k) {
             const int32_t c = occ[k];
+            if (clause_stamp[c] == stamp && clause_sat[c]) continue;
             init_clause(c);
             clause_sat[c] = 1;
         }
@@ -266,8 +266,8 @@ bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
         for (int32_t k = start[nb]; k < start[nb + 1]; ++k) {
             const int32_t c = occ[k];
             ++visits;
+            if (clause_stamp[c] == stamp && clause_sat[c]) continue;
             init_clause(c);
-            if (clause_sat[c]) continue;
             if (--clause_open[c] > 1) continue;
             int32_t unit = 0;
             bool sat = false;
@@ -290,8 +290,106 @@ bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
             if (unit == 0 || !assign(unit, list)) return false;
         }
     }
+    return true;
+}
+
+bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
+    const size_t first = list.size();
+    if (!assign(a, list)) return false;
+    if (!propagate_from(list, first)) return false;
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(first));
     return true;
+}
+
+// Probing uses its own two-watched-literal propagation: a probe then costs only the clauses
+// whose watches it falsifies. Watches survive between probes and runs; after a new run the
+// run's false literals are walked once so that no clause watches a false literal needlessly.
+void MigScratch::init_watches() {
+    const int32_t m = mig.num_clauses();
+    watches.assign(2 * static_cast<size_t>(mig.n) + 2, {});
+    watch.assign(2 * static_cast<size_t>(m), 0);
+    for (int32_t c = 0; c < m; ++c) {
+        const int32_t b = mig.clause_start[c];
+        if (mig.clause_start[c + 1] - b < 2) continue;  // units never become unit by a probe
+        watch[2 * c] = mig.lits[b];
+        watch[2 * c + 1] = mig.lits[b + 1];
+        watches[Mig::code(mig.lits[b])].push_back(c);
+        watches[Mig::code(mig.lits[b + 1])].push_back(c);
+    }
+    watches_ready = true;
+}
+
+bool MigScratch::propagate_watched(std::vector<int32_t>& trail, std::size_t from) {
+    const int32_t* lits = mig.lits.data();
+    const int32_t* cstart = mig.clause_start.data();
+    auto value = [&](int32_t l) -> int {
+        const int32_t v = std::abs(l);
+        if (var_stamp[v] != stamp) return 0;
+        return (var_value[v] > 0) == (l > 0) ? 1 : -1;
+    };
+    for (std::size_t i = from; i < trail.size(); ++i) {
+        const int32_t falsified = -trail[i];
+        std::vector<int32_t>& ws = watches[Mig::code(falsified)];
+        std::size_t keep = 0, j = 0;
+        bool conflict = false;
+        for (; j < ws.size(); ++j) {
+            const int32_t c = ws[j];
+            ++visits;
+            int32_t* w = &watch[2 * c];
+            if (w[0] == falsified) std::swap(w[0], w[1]);
+            const int32_t other = w[0];
+            if (value(other) > 0) {
+                ws[keep++] = c;
+                continue;
+            }
+            int32_t replacement = 0;
+            for (int32_t k = cstart[c]; k < cstart[c + 1]; ++k) {
+                const int32_t e = lits[k];
+                if (e != other && e != falsified && value(e) >= 0) {
+                    replacement = e;
+                    break;
+                }
+            }
+            if (replacement != 0) {
+                w[1] = replacement;
+                watches[Mig::code(replacement)].push_back(c);
+                continue;
+            }
+            ws[keep++] = c;
+            if (value(other) < 0 || !assign(other, trail)) {
+                conflict = true;
+                ++j;
+                break;
+            }
+        }
+        for (; j < ws.size(); ++j) ws[keep++] = ws[j];
+        ws.resize(keep);
+        if (conflict) return false;
+    }
+    return true;
+}
+
+bool MigScratch::begin_probes(const MigJob& job) {
+    if (!watches_ready) init_watches();
+    probe_trail.clear();
+    probe_trail.push_back(job.reach.empty() ? 0 : job.reach.front());
+    probe_trail.insert(probe_trail.end(), job.propagated.begin(), job.propagated.end());
+    const std::size_t base = probe_trail.size();
+    // The run's assignment is closed under propagation, so this only moves watches.
+    const bool ok = probe_trail.front() != 0 && propagate_watched(probe_trail, 0) &&
+                    probe_trail.size() == base;
+    for (std::size_t i = base; i < probe_trail.size(); ++i)
+        var_stamp[std::abs(probe_trail[i])] = 0;
+    probes_ready = ok;
+    return ok;
+}
+
+bool MigScratch::probe_conflict(int32_t l) {
+    if (!probes_ready) return false;
+    probe_trail.clear();
+    const bool conflict = !assign(l, probe_trail) || !propagate_watched(probe_trail, 0);
+    for (int32_t x : probe_trail) var_stamp[std::abs(x)] = 0;
+    return conflict;
 }
 
 int32_t MigScratch::weak_reach(int32_t a, std::vector<int32_t>& list) {

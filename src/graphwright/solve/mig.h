@@ -3,6 +3,7 @@
 // read-only; each worker propagates and computes weak reach on its own MigScratch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
     int32_t run_indexed(int32_t a, MigJob& job, const ReachIndex& index);
     int32_t indexed_reach(int32_t a, std::vector<int32_t>& list, const ReachIndex& index);
 
+    // After a run without conflict, begin_probes(job) prepares probing on that run; then
+    // probe_conflict(l) is true when assuming l on top of the run makes unit propagation fail,
+    // so that the run's assumption forces -l. A probe leaves the run's assignment as it was.
+    bool begin_probes(const MigJob& job);
+    bool probe_conflict(int32_t l);
+
     // Starts a new run: advances the stamp, clearing all marks when it wraps.
     void next_stamp();
     // True when variable |l| was assigned in the current run (either value).
@@ -88,6 +95,15 @@ public:
 
 private:
     void init_clause(int32_t c);
+    bool propagate_from(std::vector<int32_t>& list, std::size_t from);
+    void init_watches();
+    bool propagate_watched(std::vector<int32_t>& trail, std::size_t from);
+
+    std::vector<std::vector<int32_t>> watches;  // per literal code: clauses watching it
+    std::vector<int32_t> watch;                 // two watched literals per clause
+    std::vector<int32_t> probe_trail;
+    bool watches_ready = false;
+    bool probes_ready = false;
 };
 
 }  // namespace graphwright

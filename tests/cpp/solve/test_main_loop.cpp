@@ -117,7 +117,7 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             // Graph bookkeeping: each job either needs no solver or makes one call.
             EXPECT_EQ(r.jobs, 2 * q);
             EXPECT_EQ(r.jobs - r.jobs_without_solver, r.solver_calls);
-            EXPECT_EQ(r.refuted_by_witness + r.candidates_to_solver, r.literals_in_reach);
+            EXPECT_EQ(r.refuted_by_witness + r.proved_by_probing + r.candidates_to_solver, r.literals_in_reach);
             EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
             EXPECT_LE(r.forced_by_propagation + r.literals_in_reach, r.possible_candidates);
             EXPECT_EQ(r.solver_instances, uint64_t(r.threads_used));

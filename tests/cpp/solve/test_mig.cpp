@@ -23,9 +23,14 @@ Clauses kept_clauses(const Mig& g) {
 }
 
 // Unit propagation to a fixpoint by sweeping all clauses; false on conflict.
-bool naive_propagate(int n, const Clauses& clauses, int32_t a, std::set<int32_t>& out) {
+bool naive_propagate(int n, const Clauses& clauses, std::vector<int32_t> assumed,
+                     std::set<int32_t>& out) {
     std::vector<int> value(n + 1, 0);
-    value[std::abs(a)] = a > 0 ? 1 : -1;
+    for (int32_t a : assumed) {
+        if (value[std::abs(a)] == (a > 0 ? -1 : 1)) return false;
+        value[std::abs(a)] = a > 0 ? 1 : -1;
+    }
+    const int32_t a = assumed.front();
     for (bool changed = true; changed;) {
         changed = false;
         for (const auto& c : clauses) {
@@ -158,7 +163,7 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
             SCOPED_TRACE(::testing::Message() << "round " << round << " literal " << a);
             const int32_t count = s.run(a, job);
             std::set<int32_t> expect_prop;
-            const bool ok = naive_propagate(n, kept, a, expect_prop);
+            const bool ok = naive_propagate(n, kept, {a}, expect_prop);
             ASSERT_EQ(job.conflict, !ok);
             // Not dead, not core: a has a model, so propagation never conflicts.
             ASSERT_FALSE(job.conflict);
@@ -177,6 +182,22 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
             EXPECT_EQ(indexed.propagated, job.propagated);
             EXPECT_EQ(indexed.reach.front(), a);
             EXPECT_EQ(std::set<int32_t>(indexed.reach.begin(), indexed.reach.end()), reach);
+
+            // Probes on top of the run: a conflict exactly when naive propagation of a and l
+            // fails, which proves that a forces -l; the run's assignment stays as it was.
+            ASSERT_TRUE(s.begin_probes(indexed));
+            std::vector<int32_t> before(n + 1);
+            for (int v = 1; v <= n; ++v) before[v] = s.assigned(v);
+            for (int32_t l = -n; l <= n; ++l) {
+                if (l == 0 || s.assigned(std::abs(l))) continue;
+                std::set<int32_t> ignored;
+                const bool conflict = s.probe_conflict(l);
+                EXPECT_EQ(conflict, !naive_propagate(n, kept, {a, l}, ignored)) << "probe " << l;
+                if (conflict) {
+                    EXPECT_TRUE(solve_test::forces(models, a, -l)) << "probe " << l;
+                }
+            }
+            for (int v = 1; v <= n; ++v) EXPECT_EQ(s.assigned(v), before[v]) << v;
             // Completeness: every free literal that a forces lies in weak reach.
             for (int32_t l = -n; l <= n; ++l) {
                 if (l == 0 || values[std::abs(l)] != 0) continue;
