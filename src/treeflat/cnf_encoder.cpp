@@ -255,7 +255,7 @@ CNFModel FMToCNF::transform(CNFMode mode) {
             std::string text = constraint->text.size() > 100 ? constraint->text.substr(0, 100) + "..." : constraint->text;
             throw treeflat::ExpansionLimitError("line " + std::to_string(constraint->line) + ": constraint \"" + text +
                                                 "\": " + e.what() +
-                                                " in straightforward mode; convert it in Tseitin mode instead");
+                                                " in straightforward mode; convert the model in Tseitin mode instead (--enable-tseitin)");
         } catch (const std::runtime_error& e) {
             skip(*constraint, std::string(e.what()) +
                                   " (the model may use imported features, which treeflat does not support)");

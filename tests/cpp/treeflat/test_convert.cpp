@@ -136,7 +136,7 @@ TEST(Conversion, ExponentialEncodingsAreRefused) {
     EXPECT_FALSE(run.report.success);
     EXPECT_EQ(run.report.error_message.rfind("line 6: constraint \"(A & B) | (A & B)", 0), 0u)
         << run.report.error_message;
-    EXPECT_NE(run.report.error_message.find("convert it in Tseitin mode instead"), std::string::npos);
+    EXPECT_NE(run.report.error_message.find("convert the model in Tseitin mode instead"), std::string::npos);
     EXPECT_TRUE(convert_text(model, ConversionMode::TSEITIN).report.success);
 }
 
