@@ -124,18 +124,6 @@ private:
     std::shared_ptr<FeatureModel> model_;
 };
 
-ConversionResult result_part(const ConversionReport& r) {
-    ConversionResult out;
-    out.success = r.success;
-    out.error_message = r.error_message;
-    out.features = r.features;
-    out.relations = r.relations;
-    out.constraint_count = r.constraint_count;
-    out.variables = r.variables;
-    out.clause_count = r.clause_count;
-    out.skipped_count = r.skipped_count;
-    return out;
-}
 
 }  // namespace
 
@@ -184,7 +172,7 @@ ConversionReport TreeFlat::convert_report(const std::string& input_path, const s
 
 ConversionResult TreeFlat::convert(const std::string& input_path, const std::string& output_path,
                                    ConversionMode mode) {
-    return result_part(convert_report(input_path, output_path, mode));
+    return convert_report(input_path, output_path, mode);
 }
 
 ConversionResult TreeFlat::convert(const std::string& input_path, const std::string& output_path) {
@@ -208,7 +196,7 @@ std::string TreeFlat::convert_to_string(const std::string& input_path, Conversio
     } catch (const std::exception& e) {
         report.error_message = e.what();
     }
-    result = result_part(report);
+    result = report;
     return report.success ? text : std::string();
 }
 

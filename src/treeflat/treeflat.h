@@ -21,15 +21,8 @@ struct ConversionResult {
     int32_t skipped_count = 0;
 };
 
-struct ConversionReport {
-    bool success = false;
-    std::string error_message;
-    int32_t features = 0;
-    int32_t relations = 0;
-    int32_t constraint_count = 0;
-    int32_t variables = 0;
-    int32_t clause_count = 0;
-    int32_t skipped_count = 0;
+// The result of a conversion with what the output leaves out.
+struct ConversionReport : ConversionResult {
     std::vector<std::string> skipped_constraints;
     int32_t typed_features = 0;
     int32_t abstract_features = 0;
