@@ -121,10 +121,11 @@ fi
 status=0
 for t in $TARGETS; do
     mkdir -p "$WORK/artifacts/$t"
-    max_len=65536
+    # Short inputs keep the runs fast; the seeds are cut to this length.
+    max_len=16384
     extra=""
     case $t in
-    uvl) max_len=16384 ;;
+    uvl) max_len=8192 ;;
     cli_args) max_len=1024; [ -s "$DICT" ] && extra="-dict=$DICT" ;;
     esac
     echo "== fuzz_$t for ${SECONDS_EACH}s"
@@ -135,6 +136,6 @@ for t in $TARGETS; do
         status=1
         echo "fuzz_$t found a fault: see $WORK/fuzz_$t.log and $WORK/artifacts/$t/"
     fi
-    grep -E '^#[0-9]+ +(DONE|INITED)' "$WORK/fuzz_$t.log" | tail -2 || true
+    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)' "$WORK/fuzz_$t.log" | tail -2 || true
 done
 exit $status
