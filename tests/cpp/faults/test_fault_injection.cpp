@@ -117,6 +117,21 @@ TEST(OutputFiles, FullDiskIsReportedAndLeavesEarlierOutputs) {
     }
 }
 
+// The converted DIMACS file of a UVL model cannot be written: nothing stays behind.
+TEST(OutputFiles, FullDiskDuringUvlConversionLeavesNothing) {
+    ScratchDir dir;
+    write_file(dir / "m.uvl", "features\n\tRoot\n\t\toptional\n\t\t\tA\n\t\t\tB\nconstraints\n\tA => B\n");
+    std::string out = dir / "out";
+    mkdir(out.c_str(), 0755);
+    faults::Limits limits;
+    limits.file_size = 0;
+    faults::RunResult r = run_kestrel({dir / "m.uvl", "-o", out, "-q"}, limits);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("UVL to DIMACS conversion of '" + dir / "m.uvl" + "' failed"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("disk"), std::string::npos) << r.err;
+    EXPECT_TRUE(list_dir(out).empty());
+}
+
 // The input passed the front end's check and is gone when the pipeline opens it.
 TEST(Input, RemovedBeforeReadingIsAnInputErrorWithoutFiles) {
     ScratchDir dir;
