@@ -17,7 +17,7 @@ WORK=${FUZZ_WORK:-/tmp/corvane-fuzz}
 JOBS=${FUZZ_JOBS:-2}
 SECONDS_EACH=${1:-60}
 [ $# -gt 0 ] && shift
-ALL="dimacs uvl json pajek csv renames cli_args keelscan_reader"
+ALL="dimacs uvl json pajek csv renames cli_args keelscan_reader generate"
 TARGETS=${*:-$ALL}
 SHARED=${CORVANE_SHARED_DATA:-$ROOT/../shared/data}
 
@@ -98,6 +98,7 @@ seed_text() {  # seed_text TARGET NAME TEXT
 for t in $TARGETS; do
     case $t in
     dimacs) seed dimacs \( -name '*.dimacs' -o -name '*.cnf' \) ;;
+    generate) seed generate -size -4k \( -name '*.dimacs' -o -name '*.cnf' \) ;;
     keelscan_reader) seed keelscan_reader \( -name '*.dimacs' -o -name '*.cnf' -o -name '*.gz' \) ;;
     uvl) seed uvl -name '*.uvl' ;;
     json) seed json -name '*.json'
@@ -126,6 +127,7 @@ for t in $TARGETS; do
     extra=""
     case $t in
     uvl) max_len=8192 ;;
+    generate) max_len=4096 ;;
     cli_args) max_len=1024; [ -s "$DICT" ] && extra="-dict=$DICT" ;;
     esac
     echo "== fuzz_$t for ${SECONDS_EACH}s"
