@@ -64,5 +64,11 @@ bench: deps
 	cmake --build $(BUILD) -j$(JOBS) --target kestrel
 	bash bench/run.sh $(BUILD)/kestrel
 
+# Fuzzing is not part of `make test`: FUZZ_SECONDS per target (default 60), FUZZ_TARGETS to choose.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@command -v clang++ >/dev/null || { export DEBIAN_FRONTEND=noninteractive; apt-get update -qq && apt-get install -y -qq clang >/dev/null; }
+	sh fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-tsan $(RLIB) out
