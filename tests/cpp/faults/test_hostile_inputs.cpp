@@ -56,6 +56,34 @@ TEST(HostileDimacs, NumbersAtAndBeyondTheLimits) {
     }
 }
 
+// Text of the file in a message: control bytes are shown, not sent to the terminal, and an
+// absurdly long problem line is cut.
+TEST(HostileDimacs, QuotedTextIsEscapedAndShort) {
+    ScratchDir dir;
+    std::string nul20;
+    for (int i = 0; i < 20; ++i) nul20 += "\\x00";
+    struct Case {
+        std::string text;
+        std::string message_part;
+    };
+    const std::vector<Case> cases = {
+        {"p cnf 1 1\n1 \x1b]0;title\x07\x1b[2J 0\n", ":2: unexpected text '\\x1b]0;title\\x07\\x1b[2J 0'"},
+        {"p cnf 1 1\n" + std::string(64, '\0') + "\n", ":2: unexpected text '" + nul20 + "' where"},
+        {"p cnf \x7f 1\n", ":1: malformed problem line 'p cnf \\x7f 1'."},
+        {"p cnf x " + std::string(10u << 20, 'y') + "\n", ":1: malformed problem line 'p cnf x " +
+                                                            std::string(192, 'y') + "...'. Expected"},
+    };
+    for (const Case& c : cases) {
+        write_file(dir / "f.dimacs", c.text);
+        graphwright::DimacsFormula f;
+        std::string error;
+        EXPECT_FALSE(graphwright::read_dimacs(dir / "f.dimacs", f, error));
+        EXPECT_NE(error.find(c.message_part), std::string::npos) << error.substr(0, 400);
+        EXPECT_LT(error.size(), 500u);
+        for (char ch : error) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << error;
+    }
+}
+
 // Two thousand million variables and one clause: the memory message, not a crash or the
 // out-of-memory killer. The child gets an address-space limit where the build allows one.
 TEST(HostileDimacs, HugeVariableCountGivesTheMemoryMessage) {
