@@ -100,6 +100,14 @@ RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits
     std::vector<char*> argv;
     for (std::string& a : argv_store) argv.push_back(&a[0]);
     argv.push_back(nullptr);
+    // Under a process limit the leak checker cannot start its own thread at exit.
+    std::vector<std::string> env_store;
+    for (char** e = environ; *e; ++e)
+        if (limits.processes < 0 || std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0) env_store.push_back(*e);
+    if (limits.processes >= 0) env_store.push_back("ASAN_OPTIONS=detect_leaks=0");
+    std::vector<char*> envp;
+    for (std::string& e : env_store) envp.push_back(&e[0]);
+    envp.push_back(nullptr);
 
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -119,7 +127,7 @@ RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits
             if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(limits.uid)) != 0) _exit(126);
             if (setuid(static_cast<uid_t>(limits.uid)) != 0) _exit(126);
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(out_pipe[1]);
