@@ -32,6 +32,7 @@ public:
     }
     bool has(int32_t v, int32_t w) const { return matrix_ ? matrix_->get(v, w) : csr_.has(v, w); }
     const Csr& rows() const { return csr_; }
+    const BitMatrix* matrix() const { return matrix_.get(); }
 
 private:
     Csr csr_;
@@ -99,11 +100,40 @@ Json run_checks(const CheckInput& in) {
     const Csr& crows = c.rows();
     const Csr& arows = a.rows();
 
+    // With the matrices, a whole row is tested a word at a time first: the per-element loops below
+    // run only for a pair of rows that may hold a violation, so passing graphs cost rows x words.
+    const int32_t words = dense ? d.matrix()->words : 0;
+    auto outside = [&](const BitMatrix* m, int32_t x, const BitMatrix* in, int32_t v) {
+        if (!dense) return true;
+        const uint64_t* rx = m->row(x);
+        const uint64_t* rv = in->row(v);
+        for (int32_t w = 0; w < words; ++w) {
+            uint64_t bits = rx[w] & ~rv[w];
+            if (w == (v >> 6)) bits &= ~(uint64_t(1) << (v & 63));
+            if (bits) return true;
+        }
+        return false;
+    };
+    auto meets = [&](const BitMatrix* m, int32_t x, const BitMatrix* other, int32_t v) {
+        if (!dense) return true;
+        const uint64_t* rx = m->row(x);
+        const uint64_t* rv = other->row(v);
+        for (int32_t w = 0; w < words; ++w)
+            if (rx[w] & rv[w]) return true;
+        return false;
+    };
+    const BitMatrix* dm = d.matrix();
+    const BitMatrix* cm = c.matrix();
+    const BitMatrix* am = a.matrix();
+
     for (int32_t v = 0; v < n; ++v)
         for (const int32_t* x = drows.row_begin(v); x != drows.row_end(v); ++x) {
-            for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
-                if (*b != v && !d.has(v, *b))
-                    c1.violate(name(v) + " -> " + name(*b) + " missing (via " + name(*x) + ")");
+            if (outside(dm, *x, dm, v)) {
+                for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
+                    if (*b != v && !d.has(v, *b))
+                        c1.violate(name(v) + " -> " + name(*b) + " missing (via " + name(*x) + ")");
+            }
+            if (dense && !c.has(*x, v) && !outside(cm, *x, cm, v) && !meets(cm, *x, dm, v)) continue;
             for (const int32_t* y = crows.row_begin(*x); y != crows.row_end(*x); ++y) {
                 if (*y != v && !c.has(v, *y))
                     c2.violate(name(v) + " # " + name(*y) + " missing (" + name(v) + " -> " + name(*x) + ")");
@@ -129,16 +159,20 @@ Json run_checks(const CheckInput& in) {
     c5.applicable = in.has_atleastone;
     if (in.has_atleastone) {
         for (int32_t v = 0; v < n; ++v)
-            for (const int32_t* x = crows.row_begin(v); x != crows.row_end(v); ++x)
+            for (const int32_t* x = crows.row_begin(v); x != crows.row_end(v); ++x) {
+                if (!outside(am, *x, dm, v)) continue;
                 for (const int32_t* b = arows.row_begin(*x); b != arows.row_end(*x); ++b)
                     if (*b != v && !d.has(v, *b))
                         c5.violate(name(v) + " -> " + name(*b) + " missing (C\xC2\xB7" "A: " + name(v) + " # " +
                                    name(*x) + ", " + name(*x) + " v " + name(*b) + ")");
+            }
         for (int32_t v = 0; v < n; ++v)
-            for (const int32_t* x = arows.row_begin(v); x != arows.row_end(v); ++x)
+            for (const int32_t* x = arows.row_begin(v); x != arows.row_end(v); ++x) {
+                if (!outside(dm, *x, am, v)) continue;
                 for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
                     if (*b != v && !a.has(v, *b))
                         c5.violate(name(v) + " v " + name(*b) + " missing (A\xC2\xB7" "D via " + name(*x) + ")");
+            }
         if (in.has_implied) {
             Links req = requires_, imp = implied;
             for (Links* l : {&req, &imp}) {
