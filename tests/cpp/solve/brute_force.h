@@ -6,9 +6,20 @@
 #include <random>
 #include <vector>
 
+#include "graphwright/dimacs.h"
+
 namespace solve_test {
 
 using Clauses = std::vector<std::vector<int32_t>>;
+
+// A formula of n variables without names, read from `path`.
+inline graphwright::DimacsFormula formula_of(int n, const Clauses& clauses, const char* path = "model.dimacs") {
+    graphwright::DimacsFormula f;
+    f.path = path;
+    f.resize(n);
+    f.clauses = clauses;
+    return f;
+}
 
 // All models, each as a bit mask over variables 1..n (bit v-1 = value of v).
 inline std::vector<uint32_t> all_models(int n, const Clauses& clauses) {

@@ -8,16 +8,10 @@ using graphwright::compute_global_backbone;
 using graphwright::DimacsFormula;
 using graphwright::GlobalBackbone;
 using solve_test::Clauses;
+using solve_test::formula_of;
 
 namespace {
 
-DimacsFormula formula_of(int n, const Clauses& clauses) {
-    DimacsFormula f;
-    f.path = "model.dimacs";
-    f.resize(n);
-    f.clauses = clauses;
-    return f;
-}
 
 }  // namespace
 

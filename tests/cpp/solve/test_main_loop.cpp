@@ -18,13 +18,7 @@ using solve_test::Clauses;
 
 namespace {
 
-DimacsFormula formula_of(int n, const Clauses& clauses) {
-    DimacsFormula f;
-    f.path = "m.dimacs";
-    f.resize(n);
-    f.clauses = clauses;
-    return f;
-}
+DimacsFormula formula_of(int n, const Clauses& clauses) { return solve_test::formula_of(n, clauses, "m.dimacs"); }
 
 GlobalBackbone backbone_of(int n, const std::vector<int32_t>& literals) {
     GlobalBackbone bb;
