@@ -10,11 +10,6 @@ using graphwright::GlobalBackbone;
 using solve_test::Clauses;
 using solve_test::formula_of;
 
-namespace {
-
-
-}  // namespace
-
 TEST(GlobalBackbone, CasesAndDetectorNames) {
     struct Case {
         const char* what;
