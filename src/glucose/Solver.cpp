@@ -97,7 +97,7 @@ Solver::Solver()
 Solver::~Solver() {}
 
 // ---------------------------------------------------------------------------
-// Problem specification
+// Problem definition
 
 Var Solver::newVar(bool sgn, bool dvar) {
     Var v = nVars();

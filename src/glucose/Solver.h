@@ -59,7 +59,7 @@ public:
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // Problem specification.
+    // Problem definition.
     // `polarity` is the saved sign: true means the variable is first tried false.
     Var newVar(bool polarity = true, bool dvar = true);
     bool addClause(const vec<Lit>& ps);
