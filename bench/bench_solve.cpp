@@ -1,6 +1,6 @@
 // Times the solving stages on one DIMACS formula: global backbone, then the main loop over every
 // free variable. Prints counters and timings; --json FILE writes the relations for comparison.
-//   bench_solve [--threads N] [--or] [--no-mig] [--detector NAME] [--json FILE] formula.dimacs
+//   bench_solve [--threads N] [--or] [--no-mig] [--named] [--detector NAME] [--json FILE] formula.dimacs
 #include <sys/resource.h>
 
 #include <chrono>
@@ -35,18 +35,20 @@ int main(int argc, char** argv) {
     GraphBuildOptions options;
     options.progress = 2;
     std::string path, json;
+    bool named = false;  // query only named variables, as a run with the input filter mostly does
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--threads" && i + 1 < argc) options.threads = std::atoi(argv[++i]);
         else if (a == "--or") options.or_graph = true;
         else if (a == "--no-mig") options.mig = false;
+        else if (a == "--named") named = true;
         else if (a == "--progress") options.progress = 1;
         else if (a == "--detector" && i + 1 < argc) options.detector = argv[++i];
         else if (a == "--json" && i + 1 < argc) json = argv[++i];
         else path = a;
     }
     if (path.empty()) {
-        std::fprintf(stderr, "usage: bench_solve [--threads N] [--or] [--no-mig] [--detector NAME] [--json FILE] formula.dimacs\n");
+        std::fprintf(stderr, "usage: bench_solve [--threads N] [--or] [--no-mig] [--named] [--detector NAME] [--json FILE] formula.dimacs\n");
         return 1;
     }
     const auto t0 = std::chrono::steady_clock::now();
@@ -67,7 +69,9 @@ int main(int argc, char** argv) {
     }
     std::vector<int32_t> queried;
     for (int32_t v = 1; v <= formula.num_variables; ++v)
-        if (bb.value[v] == 0) queried.push_back(v);
+        if (bb.value[v] == 0 &&
+            (!named || (static_cast<size_t>(v) < formula.names.size() && !formula.names[v].empty())))
+            queried.push_back(v);
     const auto t2 = std::chrono::steady_clock::now();
     const GraphBuildResult r = build_graphs(formula, bb, queried, options);
     const double loop_s = since(t2);
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
         "graph_thread_s=%.3f filter_thread_s=%.3f solver_thread_s=%.3f\n"
         "solver_calls=%llu instances=%llu jobs=%llu without_solver=%llu forced=%llu "
         "in_reach=%llu refuted=%llu to_solver=%llu solutions=%llu graph_work=%llu "
-        "mig_clauses=%llu strong=%llu weak=%llu peak_rss_mb=%.0f\n",
+        "mig_clauses=%llu strong=%llu weak=%llu eliminated=%llu solver_clauses=%llu peak_rss_mb=%.0f\n",
         path.c_str(), formula.num_variables, formula.clauses.size(), bb.literals.size(),
         queried.size(), r.threads_used, r.requires.size(), r.excludes.size(), r.atleastone.size(),
         r.or_graph_crosscheck.size(), read_s, backbone_s, loop_s, r.build_seconds,
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
         (unsigned long long)r.candidates_to_solver, (unsigned long long)r.solver_solutions,
         (unsigned long long)r.graph_work, (unsigned long long)r.mig_clauses,
         (unsigned long long)r.strong_edges, (unsigned long long)r.weak_edges,
+        (unsigned long long)r.eliminated_variables, (unsigned long long)r.solver_clauses,
         ru.ru_maxrss / 1024.0);
     for (const auto& w : r.warnings) std::printf("warning: %s\n", w.c_str());
     if (!json.empty()) {

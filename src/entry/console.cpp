@@ -68,6 +68,30 @@ void console_vprintf(bool is_error, const char* fmt, va_list ap) {
 
 namespace cv {
 
+std::string printable(const char* b, const char* e, std::size_t limit) {
+    std::string out;
+    for (std::size_t n = 0; b < e; ++b, ++n) {
+        if (n == limit) {
+            out += "...";
+            break;
+        }
+        const unsigned char c = static_cast<unsigned char>(*b);
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += *b;
+        }
+    }
+    return out;
+}
+
+std::string printable(const std::string& text, std::size_t limit) {
+    return printable(text.data(), text.data() + text.size(), limit);
+}
+
 exit_error::exit_error(int status)
     : std::runtime_error("the engine stopped with status " + std::to_string(status)), status_(status) {}
 

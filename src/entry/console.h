@@ -3,6 +3,7 @@
 // library may print, and the error stream can be captured while an analysis runs.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,12 @@ public:
 private:
     int status_;
 };
+
+// Outside text quoted in a message. Control bytes would act on the user's terminal (a damaged
+// or hostile file can hold escape sequences), so they are shown as \xNN; past `limit` bytes the
+// text is cut and ends in "...", so that one absurd line cannot make a huge message.
+std::string printable(const char* begin, const char* end, std::size_t limit);
+std::string printable(const std::string& text, std::size_t limit);
 
 std::ostream& out();
 std::ostream& err();

@@ -355,6 +355,7 @@ void Solver::cancelUntil(int lvl) {
     qhead = stop;
     trail.shrink(trail.size() - stop);
     trail_lim.shrink(trail_lim.size() - lvl);
+    guideHead = 0;  // guides undone here are decided again
 }
 
 CRef Solver::propagate() {
@@ -852,6 +853,10 @@ lbool Solver::search() {
                     break;
                 }
             }
+            while (next == lit_Undef && guideHead < guides.size()) {
+                const Lit g = guides[guideHead++];
+                if (value(g) == l_Undef) next = g;
+            }
             if (next == lit_Undef) {
                 decisions++;
                 next = pickBranchLit();
@@ -870,6 +875,9 @@ lbool Solver::solve_() {
     for (int i = 0; i < assumptions.size(); i++)
         if (toInt(assumptions[i]) < 0 || var(assumptions[i]) >= nVars())
             throw std::invalid_argument("assumption of a variable the solver does not have");
+    for (int i = 0; i < guides.size(); i++)
+        if (toInt(guides[i]) < 0 || var(guides[i]) >= nVars())
+            throw std::invalid_argument("guide of a variable the solver does not have");
     if (decisionLevel() > 0) cancelUntil(0);
     // Assumptions that already hold open empty levels, so levels may outnumber variables.
     permDiff.growTo(nVars() + assumptions.size() + 2, 0);

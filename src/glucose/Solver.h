@@ -234,6 +234,10 @@ protected:
     int simpDB_assigns = -1;
     int64_t simpDB_props = 0;
     vec<Lit> assumptions;
+    // Guides: decided in order after the assumptions wherever still unassigned; unlike
+    // assumptions they may end up false, so they steer the model without restricting it.
+    vec<Lit> guides;
+    int guideHead = 0;
 
     // Detector extensions.
     vec<double> detectorActivity;
@@ -295,6 +299,7 @@ public:
     void setPreferredValue(Var v, bool value) { preferredValue[v] = value ? 1 : 0; }
     void clearPreferredValue(Var v) { preferredValue[v] = 2; }
     vec<Lit>& assumptionList() { return assumptions; }
+    vec<Lit>& guideList() { return guides; }
 };
 
 }  // namespace Glucose_3_0

@@ -1,5 +1,6 @@
 #include "graphwright/dimacs.h"
 
+#include "entry/console.h"
 #include "graphwright/json.h"
 
 #include <sys/stat.h>
@@ -52,29 +53,6 @@ std::int32_t comment_number(const char*& p, const char* e) {
     if (q == p || (q < e && !is_space(*q))) return 0;
     p = q;
     return static_cast<std::int32_t>(v);
-}
-
-// File text quoted in a message. Control bytes would act on the user's terminal (a damaged or
-// hostile file can hold escape sequences), so they are shown as \xNN; past `limit` bytes the
-// excerpt is cut and ends in "...", so that one absurd line cannot make a huge message.
-std::string excerpt(const char* b, const char* e, std::size_t limit) {
-    std::string out;
-    for (std::size_t n = 0; b < e; ++b, ++n) {
-        if (n == limit) {
-            out += "...";
-            break;
-        }
-        unsigned char c = static_cast<unsigned char>(*b);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += *b;
-        }
-    }
-    return out;
 }
 
 // Longest problem line quoted whole in a message.
@@ -208,7 +186,7 @@ private:
         bool neg1 = false, neg2 = false;
         std::uint64_t vars = 0, cls = 0;
         bool ok = q > w && count_field(q, e, neg1, vars) && count_field(q, e, neg2, cls);
-        std::string text = excerpt(b, e, kQuotedLineLimit);
+        std::string text = cv::printable(b, e, kQuotedLineLimit);
         if (!ok || !word_ok || (neg1 && vars != 0) || (neg2 && cls != 0)) {
             error = where() + "malformed problem line '" + text +
                     "'. Expected 'p cnf <variables> <clauses>'.";
@@ -249,7 +227,7 @@ private:
             bool big = q - significant >= 11 || v > static_cast<std::uint64_t>(kMaxDimacsNumber);
             if (q == digits || (q < e && !is_space(*q))) {
                 const char* stop = e - p > 20 ? p + 20 : e;
-                error = where() + "unexpected text '" + excerpt(p, stop, 20) +
+                error = where() + "unexpected text '" + cv::printable(p, stop, 20) +
                         "' where a literal was expected. Check that the file is in DIMACS CNF format.";
                 return Fail;
             }

@@ -16,6 +16,10 @@ public:
 
     int32_t new_var() override { return solver_.newVar(true, true); }
 
+    void set_decision(int32_t v, bool on) override { solver_.setDecisionVar(v, on); }
+
+    Minisat::vec<Minisat::Lit>& guides() override { return solver_.guideList(); }
+
     bool add_clause(const Minisat::vec<Minisat::Lit>& lits) override {
         lits.copyTo(clause_buf_);
         return solver_.addClause_(clause_buf_);

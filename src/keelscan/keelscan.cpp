@@ -128,11 +128,19 @@ struct KeelScanAPI::Impl {
             s->set_attention_weight(attention_weight);
             for (int32_t i = 0; i <= variables; ++i) s->new_var();
             Minisat::vec<Minisat::Lit> buf;
+            std::vector<uint8_t> occurs((size_t)variables + 1, 0);
             for (const LitSet& c : clauses) {
                 buf.clear();
-                for (int code : c) buf.push(Minisat::toLit(code));
+                for (int code : c) {
+                    buf.push(Minisat::toLit(code));
+                    occurs[(size_t)(code >> 1)] = 1;
+                }
                 s->add_clause(buf);
             }
+            // Variables in no clause (index 0, or resolved away by the caller) can take any
+            // value: no decision on them, and a model leaves them unassigned.
+            for (int32_t v = 0; v <= variables; ++v)
+                if (!occurs[(size_t)v]) s->set_decision(v, false);
             ++instances;
             session = std::move(s);
             return true;
@@ -240,7 +248,56 @@ struct KeelScanAPI::Impl {
 
             const_infinite_LiteralSetIterator cursor(cand, 0);
             Minisat::vec<Minisat::Lit> removed;
+            // With marks the candidates were already thinned by models, so most of them hold:
+            // test them in chunks, one selector-guarded clause "some test literal holds" per call.
+            // UNSAT proves the whole chunk; a model refutes at least one and halves the chunk.
+            size_t chunk = marks ? cand.size() : 1;
+            std::vector<int> tests;
+            Minisat::vec<Minisat::Lit> clause;
             while (!cand.empty()) {
+                if (chunk > 1) {
+                    tests.clear();
+                    const size_t want = std::min<size_t>(chunk, cand.size());
+                    while (tests.size() < want) {
+                        ++cursor;
+                        tests.push_back(*cursor);
+                    }
+                    const Minisat::Lit selector = Minisat::mkLit(s.new_var());
+                    clause.clear();
+                    clause.push(~selector);
+                    for (int t : tests) clause.push(Minisat::toLit(t));
+                    s.add_clause(clause);
+                    s.hint_candidates(cand);
+                    Minisat::vec<Minisat::Lit>& guides = s.guides();
+                    guides.clear();
+                    for (size_t code = cand.next_member(2); code < cand.capacity();
+                         code = cand.next_member(code + 1))
+                        guides.push(Minisat::toLit((int)code));
+                    assume.push(selector);
+                    const bool sat = s.solve(assume);
+                    guides.clear();
+                    assume.pop();
+                    s.add_unit(~selector);  // retires the clause
+                    if (!sat) {
+                        for (int t : tests) {
+                            const int32_t v = t >> 1;
+                            out.push_back((t & 1) ? v : -v);
+                            cand.remove(t);
+                            s.reset_activity(v);
+                            s.clear_hint(v);
+                        }
+                        chunk *= 2;
+                    } else {
+                        record_model(s.model(), variables, models);
+                        cand.discard_from_model(s.model(), variables, removed);
+                        for (Minisat::Lit l : removed) {
+                            s.reset_activity(Minisat::var(l));
+                            s.clear_hint(Minisat::var(l));
+                        }
+                        chunk /= 2;
+                    }
+                    continue;
+                }
                 ++cursor;
                 const int t = *cursor;
                 s.hint_candidates(cand);
@@ -268,6 +325,36 @@ struct KeelScanAPI::Impl {
             return 0;
         } catch (...) {
             out.clear();
+            session.reset();
+            return 2;
+        }
+    }
+
+    int sample_in_session(const std::vector<int32_t>& assumptions,
+                          const std::vector<int32_t>& against, std::vector<uint8_t>& model) {
+        if (!prepare_session()) return 2;
+        SatSolver& s = *session;
+        try {
+            Minisat::vec<Minisat::Lit> assume;
+            for (int32_t a : assumptions) {
+                const int code = code_of(a);
+                if (code < 0) return 2;
+                assume.push(Minisat::toLit(code));
+            }
+            for (int32_t f : against)
+                if (code_of(f) < 0) return 2;
+            Minisat::vec<Minisat::Lit>& guides = s.guides();
+            guides.clear();
+            for (int32_t f : against) guides.push(Minisat::toLit(code_of(-f)));
+            const bool sat = s.solve(assume);
+            guides.clear();
+            if (!sat) return 1;
+            const auto& m = s.model();
+            model.assign((size_t)variables + 1, 0);
+            const int32_t last = std::min<int32_t>(variables, m.size() - 1);
+            for (int32_t i = 1; i <= last; ++i) model[(size_t)i] = m[i] == Minisat::l_True ? 1 : 0;
+            return 0;
+        } catch (...) {
             session.reset();
             return 2;
         }
@@ -395,6 +482,11 @@ int KeelScanAPI::compute_backbone_incremental_literals(
     const std::vector<int32_t>& assumptions, std::vector<int32_t>& out,
     const std::vector<uint8_t>& marks, std::vector<std::vector<uint8_t>>* models) {
     return impl_->compute_in_session(assumptions, out, nullptr, &marks, models);
+}
+
+int KeelScanAPI::sample_model(const std::vector<int32_t>& assumptions,
+                              const std::vector<int32_t>& against, std::vector<uint8_t>& model) {
+    return impl_->sample_in_session(assumptions, against, model);
 }
 
 void KeelScanAPI::print_backbone() { impl_->print_bb(); }

@@ -62,6 +62,10 @@ public:
                                               std::vector<int32_t>& out,
                                               const std::vector<uint8_t>& marks,
                                               std::vector<std::vector<uint8_t>>* models);
+    // One model of the session under `assumptions`, steered to make as many literals of
+    // `against` false as it can (n + 1 bytes as above). 0: found, 1: unsatisfiable, 2: failure.
+    int sample_model(const std::vector<int32_t>& assumptions, const std::vector<int32_t>& against,
+                     std::vector<uint8_t>& model);
 
     // Prints the last global result on cv::out().
     void print_backbone();

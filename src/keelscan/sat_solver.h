@@ -110,6 +110,8 @@ public:
     virtual int32_t new_var() = 0;
     virtual bool add_clause(const Minisat::vec<Minisat::Lit>& lits) = 0;
     virtual bool add_unit(Minisat::Lit lit) = 0;
+    // A variable that is no decision stays unassigned unless a clause forces it.
+    virtual void set_decision(int32_t v, bool on) = 0;
     virtual bool solve() = 0;
     virtual bool solve(const Minisat::vec<Minisat::Lit>& assumptions) = 0;
     virtual const Minisat::vec<Minisat::lbool>& model() const = 0;
@@ -118,6 +120,9 @@ public:
     virtual void reset_activity(int32_t v) = 0;
     virtual void set_hint(int32_t v, int value) = 0;
     virtual void clear_hint(int32_t v) = 0;
+    // Literals decided first, in order, wherever still unassigned, until the caller clears
+    // the list: they steer the next models without restricting them.
+    virtual Minisat::vec<Minisat::Lit>& guides() = 0;
     // Bumps every member's variable and prefers the value that makes the member true.
     virtual void hint_candidates(const LiteralSet& set) = 0;
 

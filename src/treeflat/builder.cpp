@@ -57,7 +57,9 @@ private:
 void CustomErrorListener::syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line, size_t column,
                                       const std::string& msg, std::exception_ptr) {
     if (msg.find("\\t") != std::string::npos) return;
-    error_text = "Syntax error at line " + std::to_string(line) + ":" + std::to_string(column) + " - " + msg;
+    // ANTLR quotes the offending input, which may hold any bytes.
+    error_text = "Syntax error at line " + std::to_string(line) + ":" + std::to_string(column) + " - " +
+                 cv::printable(msg, 500);
 }
 
 UvlParse::UvlParse(const std::string& text) : input(text), lexer(&input), tokens(&lexer), parser(&tokens) {}

@@ -12,6 +12,7 @@
 
 #include "entry/console.h"
 #include "graphwright/dimacs.h"
+#include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
 #include "graphwright/solve/mig.h"
 #include "keelscan/keelscan.h"
@@ -60,7 +61,11 @@ struct BuildWorker {
 
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
+    std::vector<uint8_t> sample;       // the last sampled model
 };
+
+// Steered models tried per job before probing; each must refute a quarter of what is left.
+constexpr int kSampleRounds = 8;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -131,9 +136,9 @@ struct Run {
             if ((f > 0) == positive || m < v) ++w.forced_by_propagation;
         }
 
-        // Candidates: in weak reach, undecided by propagation, and kept by the relation rule.
+        // Candidates: in weak reach, undecided by propagation, kept by the relation rule and
+        // not refuted by a stored witness.
         w.candidates.clear();
-        bool probes_begun = false;
         for (int32_t f : w.job.reach) {
             const int32_t v = std::abs(f);
             if (v == m || !is_queried[v] || scratch.assigned(v)) continue;
@@ -143,21 +148,49 @@ struct Run {
                 ++w.refuted_by_witness;
                 continue;
             }
-            // A failed literal: propagation from a and -f conflicts, so a forces f.
-            if (!probes_begun) {
-                probes_begun = true;
-                scratch.begin_probes(w.job);
-            }
-            if (scratch.probe_conflict(-f)) {
-                ++w.proved_by_probing;
-                w.literals.push_back(f);
-                continue;
-            }
             w.candidates.push_back(f);
         }
+
+        // A model of a that makes many candidates false refutes them all in one solver call;
+        // sample while that pays, so that probing and the backbone call see only the few left.
+        double sampling = 0;
+        for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
+            w.assumption.assign(1, a);
+            const auto ts = Clock::now();
+            const int r = w.api->sample_model(w.assumption, w.candidates, w.sample);
+            sampling += seconds_between(ts, Clock::now());
+            ++w.solver_solutions;
+            if (r != 0) {
+                w.solver_thread_seconds += sampling;
+                return r;
+            }
+            w.pool->add(w.sample);
+            const size_t before = w.candidates.size();
+            size_t kept = 0;
+            for (int32_t f : w.candidates)
+                if ((w.sample[std::abs(f)] != 0) == (f > 0)) w.candidates[kept++] = f;
+            w.candidates.resize(kept);
+            w.refuted_by_witness += before - kept;
+            if (kept * 4 > before * 3) break;
+        }
+
+        // A failed literal: propagation from a and -f conflicts, so a forces f.
+        if (!w.candidates.empty() && scratch.begin_probes(w.job)) {
+            size_t kept = 0;
+            for (int32_t f : w.candidates) {
+                if (scratch.probe_conflict(-f)) {
+                    ++w.proved_by_probing;
+                    w.literals.push_back(f);
+                } else {
+                    w.candidates[kept++] = f;
+                }
+            }
+            w.candidates.resize(kept);
+        }
+        w.solver_thread_seconds += sampling;
         if (w.candidates.empty()) {
             ++w.jobs_without_solver;
-            w.filter_thread_seconds += seconds_between(t1, Clock::now());
+            w.filter_thread_seconds += seconds_between(t1, Clock::now()) - sampling;
             return 0;
         }
 
@@ -167,7 +200,7 @@ struct Run {
         w.candidates_to_solver += w.candidates.size();
         w.assumption.assign(1, a);
         const auto t2 = Clock::now();
-        w.filter_thread_seconds += seconds_between(t1, t2);
+        w.filter_thread_seconds += seconds_between(t1, t2) - sampling;
         const int r = w.api->compute_backbone_incremental_literals(w.assumption, w.confirmed,
                                                                    w.candidate_marks, &w.models);
         const auto t3 = Clock::now();
@@ -309,22 +342,17 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     }
     result.threads_used = planned;
 
-    std::vector<std::vector<int32_t>> clause_set;
-    clause_set.reserve(formula.clauses.size() + backbone.literals.size());
-    clause_set = formula.clauses;
-    for (int32_t l : backbone.literals) clause_set.push_back({l});
-
+    std::vector<int8_t> values(static_cast<size_t>(n) + 1, 0);
+    for (int32_t l : backbone.literals) {
+        const int32_t v = std::abs(l);
+        if (v >= 1 && v <= n) values[v] = l > 0 ? 1 : -1;
+    }
     run.incremental = options.detector == "one" || options.detector == "simple";
 
     std::unique_ptr<Mig> mig;
     std::unique_ptr<ReachIndex> reach_index;
     if (options.mig && run.incremental) {
         const auto t0 = Clock::now();
-        std::vector<int8_t> values(static_cast<size_t>(n) + 1, 0);
-        for (int32_t l : backbone.literals) {
-            const int32_t v = std::abs(l);
-            if (v >= 1 && v <= n) values[v] = l > 0 ? 1 : -1;
-        }
         mig = std::make_unique<Mig>(n, formula.clauses, values);
         reach_index = std::make_unique<ReachIndex>(*mig);
         run.mig = mig.get();
@@ -336,8 +364,12 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.build_seconds = seconds_between(t0, Clock::now());
     }
 
-    // Workers, each with its own solver and copy of the formula.
+    // Workers, each with its own solver and copy of the formula, reduced to what jobs ask about.
     const auto setup_start = Clock::now();
+    EliminationResult reduced = eliminate_variables(n, formula.clauses, values, run.is_queried);
+    std::vector<std::vector<int32_t>>& clause_set = reduced.clauses;
+    result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
+    result.solver_clauses = static_cast<uint64_t>(clause_set.size());
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();

@@ -127,6 +127,8 @@ TEST(UvlBuilder, SyntaxErrors) {
         {"features\n    Type\n", "Syntax error at line 2:4 - no viable alternative at input 'Type'"},
         {"features\n    A {values [1]}\n", "Syntax error at line 2:14 - unexpected '[1]'"},
         {"  features\n    A\n", "Syntax error at line 1:2 - no viable alternative at input '  '"},
+        // An escape sequence in the input must not reach the terminal.
+        {"features\n    A\x1b[2J\n", "Syntax error at line 2:5 - token recognition error at: '\\x1b'"},
     };
     for (const auto& [text, message] : cases) {
         auto b = build(text);

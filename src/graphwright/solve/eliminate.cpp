@@ -1,0 +1,176 @@
+#include "graphwright/solve/eliminate.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace graphwright {
+
+namespace {
+
+// Resolving a variable with more pairs than this costs more than it saves.
+constexpr uint64_t kMaxPairs = 4096;
+// Resolvents longer than this are not worth a variable.
+constexpr size_t kMaxResolvent = 64;
+constexpr int kPasses = 3;
+
+inline size_t code(int32_t lit) {
+    return lit > 0 ? 2 * static_cast<size_t>(lit) : 2 * static_cast<size_t>(-lit) + 1;
+}
+
+class Eliminator {
+public:
+    Eliminator(int32_t n, const std::vector<int8_t>& values) : n_(n), values_(values) {
+        occ_.resize(2 * static_cast<size_t>(n) + 2);
+        mark_.assign(2 * static_cast<size_t>(n) + 2, 0);
+    }
+
+    // Adds a clause simplified by the fixed values, without duplicates and tautologies.
+    void add_input(const std::vector<int32_t>& clause) {
+        ++stamp_;
+        buf_.clear();
+        for (int32_t e : clause) {
+            const int32_t v = std::abs(e);
+            if (v < 1 || v > n_) continue;
+            const int8_t fixed = values_[v];
+            if (fixed != 0) {
+                if ((e > 0) == (fixed > 0)) return;  // satisfied
+                continue;                             // false
+            }
+            if (mark_[code(-e)] == stamp_) return;  // tautology
+            if (mark_[code(e)] == stamp_) continue;
+            mark_[code(e)] = stamp_;
+            buf_.push_back(e);
+        }
+        add(buf_);
+    }
+
+    void run(const std::vector<uint8_t>& keep) {
+        std::vector<int32_t> order;
+        for (int32_t v = 1; v <= n_; ++v)
+            if (!keep[v] && values_[v] == 0) order.push_back(v);
+        for (int pass = 0; pass < kPasses && !order.empty(); ++pass) {
+            std::vector<uint64_t> cost(static_cast<size_t>(n_) + 1, 0);
+            for (int32_t v : order) cost[v] = static_cast<uint64_t>(occ_[code(v)].size()) * occ_[code(-v)].size();
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int32_t a, int32_t b) { return cost[a] < cost[b]; });
+            std::vector<int32_t> left;
+            for (int32_t v : order)
+                if (!try_eliminate(v)) left.push_back(v);
+            if (left.size() == order.size()) break;
+            order.swap(left);
+        }
+    }
+
+    std::vector<std::vector<int32_t>> take_clauses() {
+        std::vector<std::vector<int32_t>> out;
+        size_t alive = 0;
+        for (size_t i = 0; i < clauses_.size(); ++i) alive += !dead_[i];
+        out.reserve(alive);
+        for (size_t i = 0; i < clauses_.size(); ++i)
+            if (!dead_[i]) out.push_back(std::move(clauses_[i]));
+        return out;
+    }
+
+    int32_t eliminated = 0;
+
+private:
+    void add(const std::vector<int32_t>& lits) {
+        const int32_t index = static_cast<int32_t>(clauses_.size());
+        clauses_.push_back(lits);
+        dead_.push_back(0);
+        for (int32_t e : lits) occ_[code(e)].push_back(index);
+    }
+
+    // Drops dead clauses from the occurrence list of literal code c.
+    std::vector<int32_t>& live(size_t c) {
+        auto& list = occ_[c];
+        list.erase(std::remove_if(list.begin(), list.end(), [&](int32_t i) { return dead_[i] != 0; }),
+                   list.end());
+        return list;
+    }
+
+    // Resolvent of clauses p (holding v) and q (holding -v) into buf_; false if tautological.
+    bool resolve(int32_t v, const std::vector<int32_t>& p, const std::vector<int32_t>& q) {
+        ++stamp_;
+        buf_.clear();
+        for (int32_t e : p)
+            if (e != v) {
+                mark_[code(e)] = stamp_;
+                buf_.push_back(e);
+            }
+        for (int32_t e : q) {
+            if (e == -v) continue;
+            if (mark_[code(-e)] == stamp_) return false;
+            if (mark_[code(e)] == stamp_) continue;
+            buf_.push_back(e);
+        }
+        return true;
+    }
+
+    bool try_eliminate(int32_t v) {
+        std::vector<int32_t>& pos = live(code(v));
+        std::vector<int32_t>& neg = live(code(-v));
+        if (pos.empty() || neg.empty()) {
+            // Pure or absent: its clauses can always be satisfied by v alone.
+            for (int32_t i : pos) dead_[i] = 1;
+            for (int32_t i : neg) dead_[i] = 1;
+            pos.clear();
+            neg.clear();
+            ++eliminated;
+            return true;
+        }
+        if (static_cast<uint64_t>(pos.size()) * neg.size() > kMaxPairs) return false;
+        const size_t limit = pos.size() + neg.size();
+        resolvents_.clear();
+        for (int32_t i : pos)
+            for (int32_t j : neg) {
+                if (!resolve(v, clauses_[i], clauses_[j])) continue;
+                if (buf_.size() > kMaxResolvent || resolvents_.size() >= limit) return false;
+                resolvents_.push_back(buf_);
+            }
+        for (int32_t i : pos) dead_[i] = 1;
+        for (int32_t i : neg) dead_[i] = 1;
+        pos.clear();
+        neg.clear();
+        for (const auto& r : resolvents_) add(r);
+        ++eliminated;
+        return true;
+    }
+
+    int32_t n_;
+    const std::vector<int8_t>& values_;
+    std::vector<std::vector<int32_t>> clauses_;
+    std::vector<uint8_t> dead_;
+    std::vector<std::vector<int32_t>> occ_;
+    std::vector<uint64_t> mark_;
+    uint64_t stamp_ = 0;
+    std::vector<int32_t> buf_;
+    std::vector<std::vector<int32_t>> resolvents_;
+};
+
+}  // namespace
+
+EliminationResult eliminate_variables(int32_t n, const std::vector<std::vector<int32_t>>& clauses,
+                                      const std::vector<int8_t>& values,
+                                      const std::vector<uint8_t>& keep) {
+    EliminationResult result;
+    if (n < 0) n = 0;
+    bool any = false;
+    for (int32_t v = 1; v <= n && !any; ++v) any = !keep[v] && values[v] == 0;
+    if (!any) {
+        // Nothing to resolve away: skip the occurrence lists, which would double the memory.
+        result.clauses.reserve(clauses.size() + static_cast<size_t>(n));
+        result.clauses.insert(result.clauses.end(), clauses.begin(), clauses.end());
+    } else {
+        Eliminator e(n, values);
+        for (const auto& c : clauses) e.add_input(c);
+        e.run(keep);
+        result.eliminated = e.eliminated;
+        result.clauses = e.take_clauses();
+    }
+    for (int32_t v = 1; v <= n; ++v)
+        if (values[v] != 0) result.clauses.push_back({values[v] > 0 ? v : -v});
+    return result;
+}
+
+}  // namespace graphwright
