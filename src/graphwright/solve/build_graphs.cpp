@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -40,6 +41,7 @@ struct BuildWorker {
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
     std::unique_ptr<WitnessPool> pool;
+    std::unique_ptr<WitnessPool> seeds;  // models with as many variables true as possible
     MigJob job;
     std::vector<int32_t> candidates;
     std::vector<int32_t> confirmed;
@@ -64,8 +66,12 @@ struct BuildWorker {
     std::vector<uint8_t> sample;       // the last sampled model
 };
 
-// Steered models tried per job before probing; each must refute a quarter of what is left.
+// Steered models tried per job; each must refute a quarter of what is left.
 constexpr int kSampleRounds = 8;
+// Up to this many candidates are probed before sampling.
+constexpr size_t kProbeFirst = 64;
+// Models made before the first job (see Run::seed).
+constexpr int kSeedModels = 256;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -110,6 +116,21 @@ struct Run {
         return w.api->compute_backbone_with_assumptions(w.assumption, w.literals, &is_queried);
     }
 
+    // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
+    void probe(BuildWorker& w) {
+        if (w.candidates.empty() || !w.scratch->begin_probes(w.job)) return;
+        size_t kept = 0;
+        for (int32_t f : w.candidates) {
+            if (w.scratch->probe_conflict(-f)) {
+                ++w.proved_by_probing;
+                w.literals.push_back(f);
+            } else {
+                w.candidates[kept++] = f;
+            }
+        }
+        w.candidates.resize(kept);
+    }
+
     int graph_job(BuildWorker& w, int32_t a) {
         w.literals.clear();
         const int32_t m = std::abs(a);
@@ -144,7 +165,7 @@ struct Run {
             if (v == m || !is_queried[v] || scratch.assigned(v)) continue;
             if ((f > 0) != positive && v < m) continue;
             ++w.literals_in_reach;
-            if (w.pool->refutes(a, f)) {
+            if (w.pool->refutes(a, f) || w.seeds->refutes(a, f)) {
                 ++w.refuted_by_witness;
                 continue;
             }
@@ -153,6 +174,10 @@ struct Run {
 
         // A model of a that makes many candidates false refutes them all in one solver call;
         // sample while that pays, so that probing and the backbone call see only the few left.
+        // A few candidates are probed first: a probe is far cheaper than a model of a large
+        // formula, and the candidates left after the witnesses often hold.
+        const bool probe_first = w.candidates.size() <= kProbeFirst;
+        if (probe_first) probe(w);
         double sampling = 0;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
@@ -174,19 +199,7 @@ struct Run {
             if (kept * 4 > before * 3) break;
         }
 
-        // A failed literal: propagation from a and -f conflicts, so a forces f.
-        if (!w.candidates.empty() && scratch.begin_probes(w.job)) {
-            size_t kept = 0;
-            for (int32_t f : w.candidates) {
-                if (scratch.probe_conflict(-f)) {
-                    ++w.proved_by_probing;
-                    w.literals.push_back(f);
-                } else {
-                    w.candidates[kept++] = f;
-                }
-            }
-            w.candidates.resize(kept);
-        }
+        if (!probe_first) probe(w);
         w.solver_thread_seconds += sampling;
         if (w.candidates.empty()) {
             ++w.jobs_without_solver;
@@ -276,8 +289,25 @@ struct Run {
     }
 
     // A worker never lets an exception escape: the first failure is reported, the rest stop.
-    void guarded_loop(BuildWorker& w) {
+    // Models that set as many queried variables true as they can, each in another random order,
+    // so that most variables are true in several of them: they refute "a excludes f" for most
+    // pairs, which the models of a job, steered to make its candidates false, rarely do.
+    void seed(BuildWorker& w, uint32_t number) {
+        std::vector<int32_t> order;
+        for (int32_t v : queried)
+            if (valid_variable(v)) order.push_back(-v);
+        std::mt19937 rng(number);
+        w.assumption.clear();
+        for (int i = 0; i < kSeedModels && !stop.load(); ++i) {
+            std::shuffle(order.begin(), order.end(), rng);
+            if (w.api->sample_model(w.assumption, order, w.sample) != 0) return;
+            w.seeds->add(w.sample);
+        }
+    }
+
+    void guarded_loop(BuildWorker& w, uint32_t number) {
         try {
+            if (mig) seed(w, number);
             loop(w);
         } catch (const std::bad_alloc&) {
             report(2, memory_message());
@@ -376,6 +406,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         if (mig) {
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
+            w->seeds = std::make_unique<WitnessPool>(n);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
@@ -406,13 +437,14 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     {
         ThreadJoiner joiner{threads, run.stop};
         if (planned == 1) {
-            run.guarded_loop(*workers[0]);
+            run.guarded_loop(*workers[0], 0);
         } else {
             std::string failure;
             for (int32_t i = 0; i < planned; ++i) {
                 try {
                     BuildWorker* w = workers[i].get();
-                    threads.emplace_back([&run, w] { run.guarded_loop(*w); });
+                    const uint32_t number = static_cast<uint32_t>(i);
+                    threads.emplace_back([&run, w, number] { run.guarded_loop(*w, number); });
                 } catch (const std::system_error& e) {
                     failure = e.code().message();
                     break;
@@ -430,7 +462,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
                     ". A limit on the number of processes (ulimit -u, or the limits of a "
                     "container) can cause this; give fewer threads with -t.");
                 result.threads_used = std::max(1, started);
-                if (started == 0) run.guarded_loop(*workers[0]);
+                if (started == 0) run.guarded_loop(*workers[0], 0);
             }
             if (progress && started > 0) {
                 while (run.done.load() < q && !run.stop.load() &&
