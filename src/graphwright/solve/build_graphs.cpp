@@ -42,6 +42,9 @@ struct BuildWorker {
     std::unique_ptr<MigScratch> scratch;
     std::unique_ptr<WitnessPool> pool;
     std::unique_ptr<WitnessPool> seeds;  // models with as many variables true as possible
+    int seeds_made = 0;
+    std::vector<int32_t> seed_order;
+    std::mt19937 rng;
     MigJob job;
     std::vector<int32_t> candidates;
     std::vector<int32_t> confirmed;
@@ -70,7 +73,7 @@ struct BuildWorker {
 constexpr int kSampleRounds = 8;
 // Up to this many candidates are probed before sampling.
 constexpr size_t kProbeFirst = 64;
-// Models made before the first job (see Run::seed).
+// Seed models per worker (see Run::add_seed).
 constexpr int kSeedModels = 256;
 
 struct Run {
@@ -114,6 +117,25 @@ struct Run {
         if (incremental)
             return w.api->compute_backbone_incremental(w.assumption, w.literals, &is_queried);
         return w.api->compute_backbone_with_assumptions(w.assumption, w.literals, &is_queried);
+    }
+
+    // One more model that sets as many queried variables true as it can, in another random order
+    // each time. Such models refute "a excludes f" for most pairs, which the models of a job,
+    // steered to make its candidates false, rarely do. Jobs that need the solver make them, so
+    // a formula whose jobs need no solver pays nothing.
+    void add_seed(BuildWorker& w) {
+        if (w.seed_order.empty())
+            for (int32_t v : queried)
+                if (valid_variable(v)) w.seed_order.push_back(-v);
+        std::shuffle(w.seed_order.begin(), w.seed_order.end(), w.rng);
+        w.assumption.clear();
+        if (w.api->sample_model(w.assumption, w.seed_order, w.sample) != 0) {
+            w.seeds_made = kSeedModels;  // the job's own calls will report the failure
+            return;
+        }
+        w.seeds->add(w.sample);
+        ++w.seeds_made;
+        ++w.solver_solutions;
     }
 
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
@@ -179,6 +201,17 @@ struct Run {
         const bool probe_first = w.candidates.size() <= kProbeFirst;
         if (probe_first) probe(w);
         double sampling = 0;
+        if (!w.candidates.empty() && w.seeds_made < kSeedModels) {
+            const auto ts = Clock::now();
+            add_seed(w);
+            sampling += seconds_between(ts, Clock::now());
+            const size_t before = w.candidates.size();
+            size_t kept = 0;
+            for (int32_t f : w.candidates)
+                if (!w.seeds->refutes(a, f)) w.candidates[kept++] = f;
+            w.candidates.resize(kept);
+            w.refuted_by_witness += before - kept;
+        }
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
@@ -289,25 +322,8 @@ struct Run {
     }
 
     // A worker never lets an exception escape: the first failure is reported, the rest stop.
-    // Models that set as many queried variables true as they can, each in another random order,
-    // so that most variables are true in several of them: they refute "a excludes f" for most
-    // pairs, which the models of a job, steered to make its candidates false, rarely do.
-    void seed(BuildWorker& w, uint32_t number) {
-        std::vector<int32_t> order;
-        for (int32_t v : queried)
-            if (valid_variable(v)) order.push_back(-v);
-        std::mt19937 rng(number);
-        w.assumption.clear();
-        for (int i = 0; i < kSeedModels && !stop.load(); ++i) {
-            std::shuffle(order.begin(), order.end(), rng);
-            if (w.api->sample_model(w.assumption, order, w.sample) != 0) return;
-            w.seeds->add(w.sample);
-        }
-    }
-
-    void guarded_loop(BuildWorker& w, uint32_t number) {
+    void guarded_loop(BuildWorker& w) {
         try {
-            if (mig) seed(w, number);
             loop(w);
         } catch (const std::bad_alloc&) {
             report(2, memory_message());
@@ -407,6 +423,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
             w->seeds = std::make_unique<WitnessPool>(n);
+            w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
@@ -437,14 +454,13 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     {
         ThreadJoiner joiner{threads, run.stop};
         if (planned == 1) {
-            run.guarded_loop(*workers[0], 0);
+            run.guarded_loop(*workers[0]);
         } else {
             std::string failure;
             for (int32_t i = 0; i < planned; ++i) {
                 try {
                     BuildWorker* w = workers[i].get();
-                    const uint32_t number = static_cast<uint32_t>(i);
-                    threads.emplace_back([&run, w, number] { run.guarded_loop(*w, number); });
+                    threads.emplace_back([&run, w] { run.guarded_loop(*w); });
                 } catch (const std::system_error& e) {
                     failure = e.code().message();
                     break;
@@ -462,7 +478,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
                     ". A limit on the number of processes (ulimit -u, or the limits of a "
                     "container) can cause this; give fewer threads with -t.");
                 result.threads_used = std::max(1, started);
-                if (started == 0) run.guarded_loop(*workers[0], 0);
+                if (started == 0) run.guarded_loop(*workers[0]);
             }
             if (progress && started > 0) {
                 while (run.done.load() < q && !run.stop.load() &&
