@@ -204,13 +204,19 @@ struct KeelScanAPI::Impl {
         }
     }
 
+    // n + 1 bytes, 1 for a true variable; unassigned variables count as false.
+    static void copy_model(const Minisat::vec<Minisat::lbool>& model, int32_t n,
+                           std::vector<uint8_t>& out) {
+        out.assign((size_t)n + 1, 0);
+        const int32_t last = std::min<int32_t>(n, model.size() - 1);
+        for (int32_t i = 1; i <= last; ++i) out[(size_t)i] = model[i] == Minisat::l_True ? 1 : 0;
+    }
+
     static void record_model(const Minisat::vec<Minisat::lbool>& model, int32_t n,
                              std::vector<std::vector<uint8_t>>* models) {
         if (!models) return;
-        std::vector<uint8_t> m((size_t)n + 1, 0);
-        const int32_t last = std::min<int32_t>(n, model.size() - 1);
-        for (int32_t i = 1; i <= last; ++i) m[(size_t)i] = model[i] == Minisat::l_True ? 1 : 0;
-        models->push_back(std::move(m));
+        models->emplace_back();
+        copy_model(model, n, models->back());
     }
 
     int compute_in_session(const std::vector<int32_t>& assumptions, std::vector<int32_t>& out,
@@ -349,10 +355,7 @@ struct KeelScanAPI::Impl {
             const bool sat = s.solve(assume);
             guides.clear();
             if (!sat) return 1;
-            const auto& m = s.model();
-            model.assign((size_t)variables + 1, 0);
-            const int32_t last = std::min<int32_t>(variables, m.size() - 1);
-            for (int32_t i = 1; i <= last; ++i) model[(size_t)i] = m[i] == Minisat::l_True ? 1 : 0;
+            copy_model(s.model(), variables, model);
             return 0;
         } catch (...) {
             session.reset();

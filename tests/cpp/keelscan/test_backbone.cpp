@@ -117,6 +117,14 @@ TEST(BackboneDifferential, EveryComputationMatchesTheTruthTable) {
             EXPECT_EQ(text(out), text(restrict_to_marks(expected, marks)));
             EXPECT_EQ(found.empty(), models.empty());
             expect_models_valid(f, assumptions, found);
+
+            // A steered model is still a model of the formula under the assumptions.
+            std::vector<int32_t> against;
+            for (int32_t v = 1; v <= f.n; ++v)
+                if (rng() % 2) against.push_back(rng() % 2 ? v : -v);
+            std::vector<uint8_t> sample;
+            EXPECT_EQ(api.sample_model(assumptions, against, sample), want);
+            if (want == 0) expect_models_valid(f, assumptions, {sample});
         }
         if (HasFailure()) break;
     }
