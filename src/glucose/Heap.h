@@ -25,6 +25,13 @@ public:
         heap.push(v);
         up(pos[v]);
     }
+    // Adds v without restoring the order: call rebuild() before the next removeTop().
+    void append(int v) {
+        pos.growTo(v + 1, -1);
+        if (pos[v] >= 0) return;
+        pos[v] = heap.size();
+        heap.push(v);
+    }
     // The key of v grew: move it toward the top.
     void raised(int v) {
         if (inHeap(v)) up(pos[v]);

@@ -346,12 +346,19 @@ void Solver::cancelUntil(int lvl) {
     if (decisionLevel() <= lvl) return;
     int stop = trail_lim[lvl];
     int last_level_start = trail_lim.last();
+    // Undoing more variables than the heap holds (a whole model, after each solve): append
+    // them and restore the order once, in linear time instead of one sift per variable.
+    const bool bulk = trail.size() - stop > order_heap.size();
     for (int c = trail.size() - 1; c >= stop; c--) {
         Var x = var(trail[c]);
         assigns[x] = 2;
         if (phase_saving > 1 || (phase_saving == 1 && c > last_level_start)) polarity[x] = sign(trail[c]) ? 1 : 0;
-        insertVarOrder(x);
+        if (!bulk)
+            insertVarOrder(x);
+        else if (decision[x])
+            order_heap.append(x);
     }
+    if (bulk) order_heap.rebuild();
     qhead = stop;
     trail.shrink(trail.size() - stop);
     trail_lim.shrink(trail_lim.size() - lvl);
