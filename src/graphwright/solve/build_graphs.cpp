@@ -401,6 +401,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         const auto t0 = Clock::now();
         mig = std::make_unique<Mig>(n, formula.clauses, values);
         reach_index = std::make_unique<ReachIndex>(*mig);
+        reach_index->restrict_members(run.is_queried);  // jobs look at queried literals only
         run.mig = mig.get();
         run.reach_index = reach_index.get();
         result.mig_used = true;

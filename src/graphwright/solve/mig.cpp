@@ -194,6 +194,22 @@ int32_t MigScratch::run(int32_t a, MigJob& job) {
     return weak_reach(a, job.reach);
 }
 
+void ReachIndex::restrict_members(const std::vector<uint8_t>& keep) {
+    size_t kept = 0;
+    int32_t begin = 0;
+    for (int32_t c = 0; c < num_components(); ++c) {
+        const int32_t end = member_start[c + 1];
+        for (int32_t i = begin; i < end; ++i) {
+            const size_t v = static_cast<size_t>(std::abs(members[i]));
+            if (v < keep.size() && keep[v]) members[kept++] = members[i];
+        }
+        begin = end;
+        member_start[c + 1] = static_cast<int32_t>(kept);
+    }
+    members.resize(kept);
+    members.shrink_to_fit();
+}
+
 int32_t MigScratch::run_indexed(int32_t a, MigJob& job, const ReachIndex& index) {
     next_stamp();
     job.propagated.clear();

@@ -35,6 +35,9 @@ public:
     explicit ReachIndex(const Mig& mig);
 
     int32_t num_components() const { return static_cast<int32_t>(member_start.size()) - 1; }
+    // Drops from the member lists every literal whose variable `keep` (n + 1 entries) does not
+    // hold; components and their edges stay, so reach lists then hold only kept literals.
+    void restrict_members(const std::vector<uint8_t>& keep);
 
     std::vector<int32_t> comp;          // component of each literal code (2n + 2 entries)
     std::vector<int32_t> member_start;  // members of each component (signed literals)

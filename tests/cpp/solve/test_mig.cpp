@@ -155,6 +155,11 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
         for (int32_t l : bb) values[std::abs(l)] = l > 0 ? 1 : -1;
         Mig g(n, clauses, values);
         const graphwright::ReachIndex index(g);
+        // The same index with the member lists cut down to every other variable.
+        graphwright::ReachIndex restricted(g);
+        std::vector<uint8_t> keep(n + 1, 0);
+        for (int v = 1; v <= n; v += 2) keep[v] = 1;
+        restricted.restrict_members(keep);
         const Clauses kept = kept_clauses(g);
         MigScratch s(g);
         MigJob job, indexed;
@@ -182,6 +187,14 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
             EXPECT_EQ(indexed.propagated, job.propagated);
             EXPECT_EQ(indexed.reach.front(), a);
             EXPECT_EQ(std::set<int32_t>(indexed.reach.begin(), indexed.reach.end()), reach);
+            MigJob cut;
+            s.run_indexed(a, cut, restricted);
+            EXPECT_EQ(cut.reach.front(), a);
+            std::set<int32_t> expect_cut;
+            for (int32_t l : reach)
+                if (l == a || keep[std::abs(l)]) expect_cut.insert(l);
+            EXPECT_EQ(std::set<int32_t>(cut.reach.begin(), cut.reach.end()), expect_cut);
+            EXPECT_EQ(cut.reach.size(), expect_cut.size());
 
             // Probes on top of the run: a conflict exactly when naive propagation of a and l
             // fails, which proves that a forces -l; the run's assignment stays as it was.
