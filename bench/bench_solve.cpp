@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         "read_s=%.3f backbone_s=%.3f loop_s=%.3f (build=%.3f setup=%.3f jobs=%.3f) "
         "graph_thread_s=%.3f filter_thread_s=%.3f solver_thread_s=%.3f\n"
         "solver_calls=%llu instances=%llu jobs=%llu without_solver=%llu forced=%llu "
-        "in_reach=%llu refuted=%llu to_solver=%llu solutions=%llu graph_work=%llu "
+        "in_reach=%llu refuted=%llu probed=%llu to_solver=%llu solutions=%llu graph_work=%llu "
         "mig_clauses=%llu strong=%llu weak=%llu eliminated=%llu solver_clauses=%llu peak_rss_mb=%.0f\n",
         path.c_str(), formula.num_variables, formula.clauses.size(), bb.literals.size(),
         queried.size(), r.threads_used, r.requires.size(), r.excludes.size(), r.atleastone.size(),
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         r.solver_thread_seconds, (unsigned long long)r.solver_calls,
         (unsigned long long)r.solver_instances, (unsigned long long)r.jobs,
         (unsigned long long)r.jobs_without_solver, (unsigned long long)r.forced_by_propagation,
-        (unsigned long long)r.literals_in_reach, (unsigned long long)r.refuted_by_witness,
+        (unsigned long long)r.literals_in_reach, (unsigned long long)r.refuted_by_witness, (unsigned long long)r.proved_by_probing,
         (unsigned long long)r.candidates_to_solver, (unsigned long long)r.solver_solutions,
         (unsigned long long)r.graph_work, (unsigned long long)r.mig_clauses,
         (unsigned long long)r.strong_edges, (unsigned long long)r.weak_edges,

@@ -122,6 +122,12 @@ void Solver::setDecisionVar(Var v, bool b, bool use_heap) {
         dec_vars++;
     else if (!b && decision[v])
         dec_vars--;
+    if (value(v) != l_Undef) {
+        if (b && !decision[v])
+            assignedDecisionVars++;
+        else if (!b && decision[v])
+            assignedDecisionVars--;
+    }
     decision[v] = b ? 1 : 0;
     if (use_heap) insertVarOrder(v);
 }
@@ -310,6 +316,9 @@ double Solver::drand(double& seed) {
 }
 
 Lit Solver::pickBranchLit() {
+    // Every decision variable has a value: the model is complete. Checked first, so that the
+    // assigned variables stay in the heap instead of being popped and put back after the solve.
+    if (assignedDecisionVars >= dec_vars) return lit_Undef;
     Var next = var_Undef;
     if (random_var_freq > 0 && drand(random_seed) < random_var_freq && !order_heap.empty()) {
         next = order_heap[irand(random_seed, order_heap.size())];
@@ -333,6 +342,7 @@ void Solver::uncheckedEnqueue(Lit p, CRef from) {
     vardata[x].reason = from;
     vardata[x].level = decisionLevel();
     trail.push_(p);
+    assignedDecisionVars += static_cast<uint64_t>(decision[x]);
 }
 
 bool Solver::enqueue(Lit p, CRef from) {
@@ -352,6 +362,7 @@ void Solver::cancelUntil(int lvl) {
     for (int c = trail.size() - 1; c >= stop; c--) {
         Var x = var(trail[c]);
         assigns[x] = 2;
+        assignedDecisionVars -= static_cast<uint64_t>(decision[x]);
         if (phase_saving > 1 || (phase_saving == 1 && c > last_level_start)) polarity[x] = sign(trail[c]) ? 1 : 0;
         if (!bulk)
             insertVarOrder(x);

@@ -154,6 +154,7 @@ public:
     uint64_t starts = 0, decisions = 0, rnd_decisions = 0, propagations = 0, conflicts = 0;
     uint64_t conflictsRestarts = 0, nbstopsrestarts = 0, nbReduceDB = 0, nbRemovedClauses = 0;
     uint64_t nbDL2 = 0, nbBin = 0, nbUn = 0, nbReducedClauses = 0;
+    uint64_t assignedDecisionVars = 0;  // variables with decision[v] that have a value
     uint64_t dec_vars = 0, clauses_literals = 0, learnts_literals = 0, max_literals = 0, tot_literals = 0;
 
 protected:

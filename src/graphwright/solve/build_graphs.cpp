@@ -57,6 +57,7 @@ struct BuildWorker {
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
     uint64_t proved_by_probing = 0;
+    uint64_t probes = 0;
     uint64_t candidates_to_solver = 0;
     uint64_t solver_solutions = 0;
     uint64_t graph_work = 0;
@@ -71,8 +72,10 @@ struct BuildWorker {
 
 // Steered models tried per job; each must refute a quarter of what is left.
 constexpr int kSampleRounds = 8;
-// Up to this many candidates are probed before sampling.
+// Up to this many candidates are probed before sampling, and all of them once this many probes
+// were made and most of them succeeded.
 constexpr size_t kProbeFirst = 64;
+constexpr uint64_t kProbeWarmUp = 1000;
 // Seed models per worker (see Run::add_seed).
 constexpr int kSeedModels = 256;
 
@@ -142,6 +145,7 @@ struct Run {
     void probe(BuildWorker& w) {
         if (w.candidates.empty() || !w.scratch->begin_probes(w.job)) return;
         size_t kept = 0;
+        w.probes += w.candidates.size();
         for (int32_t f : w.candidates) {
             if (w.scratch->probe_conflict(-f)) {
                 ++w.proved_by_probing;
@@ -198,7 +202,9 @@ struct Run {
         // sample while that pays, so that probing and the backbone call see only the few left.
         // A few candidates are probed first: a probe is far cheaper than a model of a large
         // formula, and the candidates left after the witnesses often hold.
-        const bool probe_first = w.candidates.size() <= kProbeFirst;
+        // Where most probes have proved their candidate so far, every job probes first.
+        const bool probe_first = w.candidates.size() <= kProbeFirst ||
+                                 (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w);
         double sampling = 0;
         if (!w.candidates.empty() && w.seeds_made < kSeedModels) {

@@ -322,11 +322,30 @@ bool MigScratch::propagate(int32_t a, std::vector<int32_t>& list) {
 // run's false literals are walked once so that no clause watches a false literal needlessly.
 void MigScratch::init_watches() {
     const int32_t m = mig.num_clauses();
-    watches.assign(2 * static_cast<size_t>(mig.n) + 2, {});
+    const size_t codes = 2 * static_cast<size_t>(mig.n) + 2;
+    watches.assign(codes, {});
     watch.assign(2 * static_cast<size_t>(m), 0);
+    // Two-literal clauses need no watches: when one literal turns false the other holds.
+    binary_start.assign(codes + 1, 0);
     for (int32_t c = 0; c < m; ++c) {
         const int32_t b = mig.clause_start[c];
-        if (mig.clause_start[c + 1] - b < 2) continue;  // units never become unit by a probe
+        if (mig.clause_start[c + 1] - b != 2) continue;
+        ++binary_start[Mig::code(mig.lits[b]) + 1];
+        ++binary_start[Mig::code(mig.lits[b + 1]) + 1];
+    }
+    for (size_t i = 1; i <= codes; ++i) binary_start[i] += binary_start[i - 1];
+    binary_other.resize(static_cast<size_t>(binary_start[codes]));
+    std::vector<int32_t> fill(binary_start.begin(), binary_start.end() - 1);
+    for (int32_t c = 0; c < m; ++c) {
+        const int32_t b = mig.clause_start[c];
+        if (mig.clause_start[c + 1] - b != 2) continue;
+        binary_other[fill[Mig::code(mig.lits[b])]++] = mig.lits[b + 1];
+        binary_other[fill[Mig::code(mig.lits[b + 1])]++] = mig.lits[b];
+    }
+    for (int32_t c = 0; c < m; ++c) {
+        const int32_t b = mig.clause_start[c];
+        // Units never become unit by a probe; two-literal clauses are in binary_other.
+        if (mig.clause_start[c + 1] - b < 3) continue;
         watch[2 * c] = mig.lits[b];
         watch[2 * c + 1] = mig.lits[b + 1];
         watches[Mig::code(mig.lits[b])].push_back(c);
@@ -345,7 +364,15 @@ bool MigScratch::propagate_watched(std::vector<int32_t>& trail, std::size_t from
     };
     for (std::size_t i = from; i < trail.size(); ++i) {
         const int32_t falsified = -trail[i];
-        std::vector<int32_t>& ws = watches[Mig::code(falsified)];
+        const int32_t fc = Mig::code(falsified);
+        for (int32_t k = binary_start[fc]; k < binary_start[fc + 1]; ++k) {
+            ++visits;
+            const int32_t other = binary_other[k];
+            const int v = value(other);
+            if (v > 0) continue;
+            if (v < 0 || !assign(other, trail)) return false;
+        }
+        std::vector<int32_t>& ws = watches[fc];
         std::size_t keep = 0, j = 0;
         bool conflict = false;
         for (; j < ws.size(); ++j) {

@@ -104,6 +104,8 @@ private:
 
     std::vector<std::vector<int32_t>> watches;  // per literal code: clauses watching it
     std::vector<int32_t> watch;                 // two watched literals per clause
+    std::vector<int32_t> binary_start;          // per literal code: two-literal clauses holding it
+    std::vector<int32_t> binary_other;          // ... their other literals
     std::vector<int32_t> probe_trail;
     bool watches_ready = false;
     bool probes_ready = false;
