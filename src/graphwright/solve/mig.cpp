@@ -165,8 +165,7 @@ ReachIndex::ReachIndex(const Mig& g) {
 
 MigScratch::MigScratch(const Mig& g)
     : mig(g),
-      var_stamp(static_cast<size_t>(g.n) + 1, 0),
-      var_value(static_cast<size_t>(g.n) + 1, 0),
+      vars(static_cast<size_t>(g.n) + 1),
       clause_stamp(g.num_clauses(), 0),
       clause_open(g.num_clauses(), 0),
       clause_sat(g.num_clauses(), 0),
@@ -177,7 +176,7 @@ MigScratch::MigScratch(const Mig& g)
 void MigScratch::next_stamp() {
     probes_ready = false;
     if (++stamp == 0) {
-        std::fill(var_stamp.begin(), var_stamp.end(), 0);
+        for (VarMark& x : vars) x.stamp = 0;
         std::fill(clause_stamp.begin(), clause_stamp.end(), 0);
         std::fill(lit_stamp.begin(), lit_stamp.end(), 0);
         std::fill(reach_stamp.begin(), reach_stamp.end(), 0);
@@ -249,9 +248,9 @@ int32_t MigScratch::indexed_reach(int32_t a, std::vector<int32_t>& list, const R
 
 bool MigScratch::assign(int32_t l, std::vector<int32_t>& list) {
     const int32_t v = std::abs(l);
-    if (var_stamp[v] == stamp) return (var_value[v] > 0) == (l > 0);
-    var_stamp[v] = stamp;
-    var_value[v] = l > 0 ? 1 : -1;
+    if (vars[v].stamp == stamp) return (vars[v].value > 0) == (l > 0);
+    vars[v].stamp = stamp;
+    vars[v].value = l > 0 ? 1 : -1;
     list.push_back(l);
     return true;
 }
@@ -290,8 +289,8 @@ bool MigScratch::propagate_from(std::vector<int32_t>& list, size_t from) {
             for (int32_t j = cstart[c]; j < cstart[c + 1]; ++j) {
                 const int32_t e = lits[j];
                 const int32_t w = std::abs(e);
-                if (var_stamp[w] == stamp) {
-                    if ((var_value[w] > 0) == (e > 0)) {
+                if (vars[w].stamp == stamp) {
+                    if ((vars[w].value > 0) == (e > 0)) {
                         sat = true;
                         break;
                     }
@@ -359,8 +358,8 @@ bool MigScratch::propagate_watched(std::vector<int32_t>& trail, std::size_t from
     const int32_t* cstart = mig.clause_start.data();
     auto value = [&](int32_t l) -> int {
         const int32_t v = std::abs(l);
-        if (var_stamp[v] != stamp) return 0;
-        return (var_value[v] > 0) == (l > 0) ? 1 : -1;
+        if (vars[v].stamp != stamp) return 0;
+        return (vars[v].value > 0) == (l > 0) ? 1 : -1;
     };
     for (std::size_t i = from; i < trail.size(); ++i) {
         const int32_t falsified = -trail[i];
@@ -422,7 +421,7 @@ bool MigScratch::begin_probes(const MigJob& job) {
     const bool ok = probe_trail.front() != 0 && propagate_watched(probe_trail, 0) &&
                     probe_trail.size() == base;
     for (std::size_t i = base; i < probe_trail.size(); ++i)
-        var_stamp[std::abs(probe_trail[i])] = 0;
+        vars[std::abs(probe_trail[i])].stamp = 0;
     probes_ready = ok;
     return ok;
 }
@@ -431,7 +430,7 @@ bool MigScratch::probe_conflict(int32_t l) {
     if (!probes_ready) return false;
     probe_trail.clear();
     const bool conflict = !assign(l, probe_trail) || !propagate_watched(probe_trail, 0);
-    for (int32_t x : probe_trail) var_stamp[std::abs(x)] = 0;
+    for (int32_t x : probe_trail) vars[std::abs(x)].stamp = 0;
     return conflict;
 }
 

@@ -79,13 +79,17 @@ public:
     // Starts a new run: advances the stamp, clearing all marks when it wraps.
     void next_stamp();
     // True when variable |l| was assigned in the current run (either value).
-    bool assigned(int32_t var) const { return var_stamp[var] == stamp; }
+    bool assigned(int32_t var) const { return vars[var].stamp == stamp; }
 
     const Mig& mig;
     // Unsigned so that the wrap-around is defined; a stamp of 0 never marks anything.
     uint32_t stamp = 0;
-    std::vector<uint32_t> var_stamp;
-    std::vector<int8_t> var_value;
+    // Stamp and value side by side: propagation reads both for every literal it looks at.
+    struct VarMark {
+        uint32_t stamp = 0;
+        int32_t value = 0;  // +1 true, -1 false
+    };
+    std::vector<VarMark> vars;
     std::vector<uint32_t> clause_stamp;
     std::vector<int32_t> clause_open;
     std::vector<uint8_t> clause_sat;
