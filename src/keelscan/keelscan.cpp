@@ -260,6 +260,23 @@ struct KeelScanAPI::Impl {
             size_t chunk = marks ? cand.size() : 1;
             std::vector<int> tests;
             Minisat::vec<Minisat::Lit> clause;
+            // Test literal t is impossible: its negation is a backbone literal.
+            auto proved = [&](int t) {
+                const int32_t v = t >> 1;
+                out.push_back((t & 1) ? v : -v);
+                cand.remove(t);
+                s.reset_activity(v);
+                s.clear_hint(v);
+            };
+            // The last model refutes every candidate it makes false.
+            auto refuted = [&]() {
+                record_model(s.model(), variables, models);
+                cand.discard_from_model(s.model(), variables, removed);
+                for (Minisat::Lit l : removed) {
+                    s.reset_activity(Minisat::var(l));
+                    s.clear_hint(Minisat::var(l));
+                }
+            };
             while (!cand.empty()) {
                 if (chunk > 1) {
                     tests.clear();
@@ -285,21 +302,10 @@ struct KeelScanAPI::Impl {
                     assume.pop();
                     s.add_unit(~selector);  // retires the clause
                     if (!sat) {
-                        for (int t : tests) {
-                            const int32_t v = t >> 1;
-                            out.push_back((t & 1) ? v : -v);
-                            cand.remove(t);
-                            s.reset_activity(v);
-                            s.clear_hint(v);
-                        }
+                        for (int t : tests) proved(t);
                         chunk *= 2;
                     } else {
-                        record_model(s.model(), variables, models);
-                        cand.discard_from_model(s.model(), variables, removed);
-                        for (Minisat::Lit l : removed) {
-                            s.reset_activity(Minisat::var(l));
-                            s.clear_hint(Minisat::var(l));
-                        }
+                        refuted();
                         chunk /= 2;
                     }
                     continue;
@@ -310,20 +316,10 @@ struct KeelScanAPI::Impl {
                 assume.push(Minisat::toLit(t));
                 const bool sat = s.solve(assume);
                 assume.pop();
-                if (!sat) {
-                    const int32_t v = t >> 1;
-                    out.push_back((t & 1) ? v : -v);
-                    cand.remove(t);
-                    s.reset_activity(v);
-                    s.clear_hint(v);
-                } else {
-                    record_model(s.model(), variables, models);
-                    cand.discard_from_model(s.model(), variables, removed);
-                    for (Minisat::Lit l : removed) {
-                        s.reset_activity(Minisat::var(l));
-                        s.clear_hint(Minisat::var(l));
-                    }
-                }
+                if (!sat)
+                    proved(t);
+                else
+                    refuted();
             }
             std::sort(out.begin(), out.end(), [](int32_t a, int32_t b) {
                 return std::abs((int64_t)a) < std::abs((int64_t)b);
