@@ -2,8 +2,6 @@
 //   bench_dimacs FILE... [--repeat N]
 #include <sys/stat.h>
 
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,18 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_util.h"
 #include "entry/console.h"
 #include "graphwright/dimacs.h"
 
-namespace {
-// CPU seconds of this process: on a shared machine wall time mostly measures the neighbours.
-double cpu_seconds() {
-    struct rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-}  // namespace
+using bench::cpu_seconds;
 
 int main(int argc, char** argv) {
     int repeat = 3;

@@ -63,6 +63,18 @@ struct KeelScanAPI::Impl {
         return (int)(2 * v + (e < 0 ? 1 : 0));
     }
 
+    // The solver's literals for signed ones (one spare slot); false if one is not a variable.
+    bool solver_literals(const std::vector<int32_t>& lits, Minisat::vec<Minisat::Lit>& out) const {
+        out.clear();
+        out.capacity((int)lits.size() + 1);
+        for (int32_t e : lits) {
+            const int code = code_of(e);
+            if (code < 0) return false;
+            out.push(Minisat::toLit(code));
+        }
+        return true;
+    }
+
     bool load_clauses(int32_t n, const std::vector<std::vector<int32_t>>& input) {
         cleanup_detector();
         cleanup_reader();
@@ -226,12 +238,7 @@ struct KeelScanAPI::Impl {
         if (!prepare_session()) return 2;
         try {
             Minisat::vec<Minisat::Lit> assume;
-            assume.capacity((int)assumptions.size() + 1);
-            for (int32_t a : assumptions) {
-                int code = code_of(a);
-                if (code < 0) return 2;
-                assume.push(Minisat::toLit(code));
-            }
+            if (!solver_literals(assumptions, assume)) return 2;
             SatSolver& s = *session;
             if (!s.solve(assume)) return 1;
             record_model(s.model(), variables, models);
@@ -337,17 +344,12 @@ struct KeelScanAPI::Impl {
         if (!prepare_session()) return 2;
         SatSolver& s = *session;
         try {
-            Minisat::vec<Minisat::Lit> assume;
-            for (int32_t a : assumptions) {
-                const int code = code_of(a);
-                if (code < 0) return 2;
-                assume.push(Minisat::toLit(code));
-            }
-            for (int32_t f : against)
-                if (code_of(f) < 0) return 2;
+            Minisat::vec<Minisat::Lit> assume, avoid;
+            if (!solver_literals(assumptions, assume) || !solver_literals(against, avoid)) return 2;
+            // Guided toward the negation of each literal to avoid.
             Minisat::vec<Minisat::Lit>& guides = s.guides();
             guides.clear();
-            for (int32_t f : against) guides.push(Minisat::toLit(code_of(-f)));
+            for (Minisat::Lit l : avoid) guides.push(~l);
             const bool sat = s.solve(assume);
             guides.clear();
             if (!sat) return 1;
