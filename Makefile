@@ -6,7 +6,9 @@ BUILD ?= $(ROOT)/build
 RLIB := $(ROOT)/.Rlib
 JOBS ?= $(shell nproc)
 DEBS := r-base-dev r-cran-rcpp r-cran-testthat antlr4 libantlr4-runtime-dev zlib1g-dev \
-        libgtest-dev libbenchmark-dev cmake uuid-dev g++ make time default-jre-headless
+        libgtest-dev libbenchmark-dev cmake uuid-dev g++ make time default-jre-headless \
+        r-cran-jsonlite r-cran-igraph r-cran-future r-cran-future.apply r-cran-progressr \
+        r-cran-callr r-cran-processx
 EXAMPLE ?= examples/car.uvl
 
 .PHONY: deps build rpkg run test cpp-test sanitize r-test grammar-check source-check bench fuzz clean
