@@ -38,6 +38,7 @@ generate <- function(input = NULL, ..., args = character(), command_line = NULL,
   if (is.null(command_line)) command_line <- paste(c("kestrel", shQuote(words)), collapse = " ")
   res <- .Call("_corvane_cv_generate_cpp", as.character(words), as.character(command_line),
                PACKAGE = "corvane")
+  if (identical(res$exit_code, 130L)) resignal_interrupt()
   res$files <- output_files(input, list(...)$output, res)
   class(res) <- "corvane_result"
   for (w in res$warnings) warning(w, call. = FALSE)
@@ -48,6 +49,14 @@ generate <- function(input = NULL, ..., args = character(), command_line = NULL,
            call = sys.call(), exit_code = res$exit_code, result = res)))
   }
   res
+}
+
+# The engine caught the user's interrupt and stopped the run cleanly (exit code 130); now it is
+# raised again as R itself does: an "interrupt" condition for the handlers of the caller
+# (tryCatch(..., interrupt = )), then back to the top level.
+resignal_interrupt <- function() {
+  signalCondition(structure(class = c("interrupt", "condition"), list()))
+  invokeRestart("abort")
 }
 
 # The files of the run: those named by its prefix (output directory + "/" + input stem + "__").

@@ -16,3 +16,5 @@ extern "C" void REprintf(const char* fmt, ...) {
     std::vfprintf(stderr, fmt, ap);
     va_end(ap);
 }
+
+extern "C" void R_FlushConsole(void) { std::fflush(stdout); }

@@ -1,5 +1,7 @@
 #include "entry/console.h"
 
+#define R_NO_REMAP
+#include <R.h>
 #include <R_ext/Print.h>
 
 #include <cstdarg>
@@ -16,7 +18,18 @@ std::string capture_buffer;
 
 bool on_main_thread() { return std::this_thread::get_id() == main_thread; }
 
+// Width of the progress line now standing in place on the console, 0 when there is none.
+std::size_t progress_width = 0;
+
+// Other text first wipes an in-place progress line; the next update draws it again below.
+void clear_progress() {
+    if (progress_width == 0) return;
+    Rprintf("\r%s\r", std::string(progress_width, ' ').c_str());
+    progress_width = 0;
+}
+
 void route(bool is_error, const std::string& text) {
+    if (!is_error || !capturing) clear_progress();
     if (!is_error)
         Rprintf("%s", text.c_str());
     else if (capturing)
@@ -95,6 +108,30 @@ std::string printable(const std::string& text, std::size_t limit) {
 exit_error::exit_error(int status)
     : std::runtime_error("the engine stopped with status " + std::to_string(status)), status_(status) {}
 
+void progress(const std::string& text, bool in_place) {
+    if (!on_main_thread()) return;
+    if (in_place) {
+        // Blanks cover what is left of a longer earlier line.
+        const std::size_t pad = progress_width > text.size() ? progress_width - text.size() : 0;
+        Rprintf("\r%s%s", text.c_str(), std::string(pad, ' ').c_str());
+        progress_width = text.size();
+    } else {
+        Rprintf("%s\n", text.c_str());
+    }
+    R_FlushConsole();
+}
+
+void end_progress(bool keep) {
+    if (!on_main_thread() || progress_width == 0) return;
+    if (keep) {
+        Rprintf("\n");
+        progress_width = 0;
+    } else {
+        clear_progress();
+    }
+    R_FlushConsole();
+}
+
 std::ostream& out() { return out_stream; }
 std::ostream& err() { return err_stream; }
 
@@ -127,7 +164,9 @@ void cv_eprintf(const char* fmt, ...) {
 }
 
 void cv_puts(const char* s) {
-    if (on_main_thread()) Rprintf("%s\n", s);
+    if (!on_main_thread()) return;
+    clear_progress();
+    Rprintf("%s\n", s);
 }
 
 void cv_exit(int status) { throw cv::exit_error(status); }

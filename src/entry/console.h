@@ -26,6 +26,12 @@ private:
 std::string printable(const char* begin, const char* end, std::size_t limit);
 std::string printable(const std::string& text, std::size_t limit);
 
+// The progress line: rewritten in place (a terminal, an interactive session) or one line per
+// call (a file, a pipe); flushed at once either way, so a log shows it as the run goes.
+void progress(const std::string& text, bool in_place);
+// Ends an in-place progress line: `keep` leaves it on the console, otherwise it is wiped.
+void end_progress(bool keep);
+
 std::ostream& out();
 std::ostream& err();
 void start_capture();

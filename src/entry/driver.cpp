@@ -36,7 +36,8 @@ void relay_captured(const std::string& text) {
     }
 }
 
-GenerateRecord run_driver(const std::vector<std::string>& args, const std::string& command_line) {
+GenerateRecord run_driver(const std::vector<std::string>& args, const std::string& command_line,
+                          cv::RunControl* control) {
     kestrel::CliOptions cli;
     std::string error;
     if (!kestrel::parse_generate_args(args, cli, error)) return make_result(1, error, {}, "");
@@ -58,6 +59,7 @@ GenerateRecord run_driver(const std::vector<std::string>& args, const std::strin
     options.output = cli.output;
     options.run = cli.run;
     options.command_line = command_line;
+    options.run.control = control;
 
     kestrel::KestrelAPI api;
     cv::start_capture();
@@ -86,9 +88,10 @@ GenerateRecord make_result(int exit_code, std::string error, std::vector<std::st
     return record;
 }
 
-GenerateRecord cv_generate_cpp(const std::vector<std::string>& args, const std::string& command_line) {
+GenerateRecord cv_generate_cpp(const std::vector<std::string>& args, const std::string& command_line,
+                               cv::RunControl* control) {
     try {
-        return run_driver(args, command_line);
+        return run_driver(args, command_line, control);
     } catch (const cv::exit_error& e) {
         return make_result(4, std::string("internal error: ") + e.what(), {}, "");
     } catch (const std::bad_alloc&) {

@@ -15,6 +15,13 @@ struct GenerateRecord {
 
 GenerateRecord make_result(int exit_code, std::string error, std::vector<std::string> warnings, std::string help);
 
-GenerateRecord cv_generate_cpp(const std::vector<std::string>& args, const std::string& command_line);
+namespace cv {
+class RunControl;
+}
+
+// `control`: the caller's stop request and progress line for the run, or null. A run ended by
+// its stop request returns exit code 130 and leaves no file of its own.
+GenerateRecord cv_generate_cpp(const std::vector<std::string>& args, const std::string& command_line,
+                               cv::RunControl* control = nullptr);
 
 std::string cv_engine_version();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "entry/console.h"
+#include "entry/run_control.h"
 #include "glucose/Options.h"
 
 namespace Glucose_3_0 {
@@ -884,6 +885,12 @@ lbool Solver::search() {
             uncheckedEnqueue(next);
         }
     }
+}
+
+bool Solver::runStopRequested() {
+    if (!runControl) return false;
+    if (runControl->stopped()) return true;
+    return (++stopChecks & 63) == 0 && runControl->stop_requested();
 }
 
 lbool Solver::solve_() {

@@ -5,11 +5,16 @@
 // overrides phase saving while that weight is positive.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "glucose/Heap.h"
 #include "glucose/SolverTypes.h"
 #include "glucose/Vec.h"
+
+namespace cv {
+class RunControl;
+}
 
 namespace Glucose_3_0 {
 
@@ -107,8 +112,11 @@ public:
     void setConfBudget(int64_t x) { conflict_budget = conflicts + x; }
     void setPropBudget(int64_t x) { propagation_budget = propagations + x; }
     void budgetOff() { conflict_budget = propagation_budget = -1; }
-    void interrupt() { asynch_interrupt = true; }
-    void clearInterrupt() { asynch_interrupt = false; }
+    // Safe from any thread: a search in progress returns undefined soon after.
+    void interrupt() { asynch_interrupt.store(true, std::memory_order_relaxed); }
+    void clearInterrupt() { asynch_interrupt.store(false, std::memory_order_relaxed); }
+    // A run whose stop request ends the search the same way; null for none.
+    void setRunControl(cv::RunControl* control) { runControl = control; }
 
     // Memory management.
     virtual void garbageCollect();
@@ -201,10 +209,13 @@ protected:
     uint32_t abstractLevel(Var x) const { return 1u << (level(x) & 31); }
     CRef reason(Var x) const { return vardata[x].reason; }
     int level(Var x) const { return vardata[x].level; }
-    bool withinBudget() const {
-        return !asynch_interrupt && (conflict_budget < 0 || conflicts < static_cast<uint64_t>(conflict_budget)) &&
+    bool withinBudget() {
+        return !asynch_interrupt.load(std::memory_order_relaxed) && !runStopRequested() &&
+               (conflict_budget < 0 || conflicts < static_cast<uint64_t>(conflict_budget)) &&
                (propagation_budget < 0 || propagations < static_cast<uint64_t>(propagation_budget));
     }
+    // Every 64th call, so that the run's clock and host are not asked at every decision.
+    bool runStopRequested();
 
     static double drand(double& seed);
     static int irand(double& seed, int size) { return static_cast<int>(drand(seed) * size); }
@@ -274,7 +285,9 @@ protected:
 
     int64_t conflict_budget = -1;
     int64_t propagation_budget = -1;
-    bool asynch_interrupt = false;
+    std::atomic<bool> asynch_interrupt{false};
+    cv::RunControl* runControl = nullptr;
+    uint32_t stopChecks = 0;
 };
 
 // The solver with its detector state opened to the backend.

@@ -47,6 +47,10 @@ void read_input_counts(const Json& summary, std::int32_t& variables, std::int32_
 
 std::string version() { return "2.0.0"; }
 
+const char* const kInterruptedMessage =
+    "the run was interrupted and stopped before its end; the files of earlier runs with the same "
+    "prefix were left as they were.";
+
 bool run_guarded(FunctionRef<std::string()> what, ExitCode& code, std::string& message,
                  FunctionRef<void()> body) {
     try {

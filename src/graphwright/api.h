@@ -55,6 +55,9 @@ bool run_guarded(FunctionRef<std::string()> what, ExitCode& code, std::string& m
 // Copies `source` into `destination`; never throws ("out of memory" when the copy fails).
 void copy_message(std::string& destination, const std::string& source) noexcept;
 
+// The message of a run that a stop request ended (exit code Interrupted).
+extern const char* const kInterruptedMessage;
+
 // The status record the output commands fill.
 struct AnalysisStatus {
     ExitCode code = ExitCode::Success;

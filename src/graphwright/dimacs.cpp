@@ -1,6 +1,7 @@
 #include "graphwright/dimacs.h"
 
 #include "entry/console.h"
+#include "entry/run_control.h"
 #include "graphwright/json.h"
 
 #include <sys/stat.h>
@@ -349,7 +350,7 @@ struct FileCloser {
 
 }  // namespace
 
-bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error) {
+bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error, cv::RunControl* control) {
     formula = DimacsFormula();
     formula.path = path;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -366,6 +367,10 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
     std::string carry;  // a line that crosses the end of a chunk
     Parser::Result state = Parser::Go;
     while (state == Parser::Go) {
+        if (control && control->stop_requested()) {
+            error = "the reading of '" + path + "' was stopped by a stop request.";
+            return false;
+        }
         std::size_t got = std::fread(buffer.data(), 1, chunk, file);
         if (got == 0) break;
         const char* p = buffer.data();

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace cv {
+class RunControl;
+}
+
 namespace graphwright {
 
 // How an auxiliary variable came to be: a Tseitin definition or a chain of a cardinality encoding.
@@ -36,8 +40,10 @@ struct DimacsFormula {
 // Largest variable number and count the reader accepts.
 constexpr std::int32_t kMaxDimacsNumber = 2000000000;
 
-// Reads `path` into `formula` (reset first). On failure returns false with one message in `error`.
-bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error);
+// Reads `path` into `formula` (reset first). On failure returns false with one message in `error`;
+// a stop request of `control` also ends the reading with false.
+bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error,
+                 cv::RunControl* control = nullptr);
 
 // Warnings about a formula that was read successfully: fewer clauses than its problem line
 // declares, and names that are not valid UTF-8. Empty when there is nothing to say.

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace cv {
+class RunControl;
+}
+
 namespace graphwright {
 
 enum class Translator : std::int32_t {
@@ -81,6 +85,8 @@ struct RunOptions {
     bool legacy = false;
     bool classify_only = false;
     std::string ganak = "ganak";
+    // Not an option: the caller's control of the run (stop request, progress line), or null.
+    cv::RunControl* control = nullptr;
 };
 
 struct GenerateOptions {
@@ -97,7 +103,9 @@ enum class ExitCode : std::int32_t {
     Solver = 4,
     UnknownName = 5,
     SkippedConstraint = 6,
-    CheckFailed = 7
+    CheckFailed = 7,
+    // Stopped by a stop request (the user's interrupt or a signal); 128 + SIGINT, as shells report it.
+    Interrupted = 130
 };
 
 // Exact, case-sensitive match against the translator texts; `out` is left

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "entry/console.h"
+#include "entry/run_control.h"
 #include "graphwright/commands/representativeness.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/filter/classifier.h"
@@ -45,7 +46,8 @@ public:
           opts_(request.options),
           prefix_(request.output_dir + "/" + request.stem),
           quiet_(request.options.run.quiet),
-          verbose_(request.options.run.verbose) {}
+          verbose_(request.options.run.verbose),
+          control_(request.options.run.control) {}
 
     GenerateResult execute();
 
@@ -64,7 +66,20 @@ private:
         result_.files.push_back(path);
         print("Saved " + path);
     }
+    // Names the stage on the progress line; true when the run is to stop.
+    bool stopping(const char* stage) {
+        if (!control_) return false;
+        control_->stage(stage);
+        return control_->stop_requested();
+    }
     GenerateResult stop(ExitCode code, const std::string& message) {
+        // A stage that failed because the run was asked to stop reports the stop.
+        if (code != ExitCode::Success && control_ && control_->stopped()) {
+            result_.exit_code = ExitCode::Interrupted;
+            result_.message = kInterruptedMessage;
+            result_.summary = summary_;
+            return std::move(result_);
+        }
         result_.exit_code = code;
         result_.message = message;
         result_.summary = summary_;
@@ -89,6 +104,7 @@ private:
     const std::string prefix_;
     const bool quiet_;
     const bool verbose_;
+    cv::RunControl* const control_;
 
     GenerateResult result_;
     Json summary_ = Json::object();
@@ -453,9 +469,15 @@ GenerateResult Run::execute() {
     // Summary head; the run clock starts here.
     begin_summary(summary_, req_.command_line, opts_);
     StageTimer timer;
+    if (control_) {
+        const Progress p = opts_.run.progress;
+        control_->show_progress(p == Progress::On || (p == Progress::Auto && control_->terminal() && !quiet_),
+                                p == Progress::On);
+    }
 
     // Read.
-    if (!read_dimacs(req_.dimacs_path, formula_, message)) return stop(ExitCode::Input, message);
+    stopping("reading the formula");
+    if (!read_dimacs(req_.dimacs_path, formula_, message, control_)) return stop(ExitCode::Input, message);
     timer.lap(timings_, "parse");
     for (const std::string& w : formula_warnings(formula_)) warn(w);
     formula_variables_ = formula_.num_variables;
@@ -509,8 +531,9 @@ GenerateResult Run::execute() {
     }
 
     // Global backbone.
+    if (stopping("global backbone")) return stop(ExitCode::Interrupted, kInterruptedMessage);
     timer.skip();
-    const int32_t status = compute_global_backbone(formula_, opts_.run.detector, backbone_, message);
+    const int32_t status = compute_global_backbone(formula_, opts_.run.detector, backbone_, message, control_);
     timer.lap(timings_, "backbone");
     if (status == 3) {
         summary_["void"] = true;
@@ -539,6 +562,7 @@ GenerateResult Run::execute() {
     build_options.or_graph = opts_.output.or_graph;
     build_options.mig = opts_.run.mig;
     build_options.progress = static_cast<int32_t>(quiet_ ? Progress::Off : opts_.run.progress);
+    build_options.control = control_;
     timer.skip();
     build_ = build_graphs(formula_, backbone_, queried_, build_options);
     timer.lap(timings_, "main_loop");
@@ -549,7 +573,9 @@ GenerateResult Run::execute() {
     choose_vertices();
     timer.lap(timings_, "atomic");
 
-    // Files.
+    // Files. Once the first file is written the run goes on to its summary, so that the files of
+    // one run never mix with those of an earlier one.
+    if (stopping("writing the files")) return stop(ExitCode::Interrupted, kInterruptedMessage);
     timer.lap(timings_, "post_processing");
     if (!write_outputs(message)) return stop(ExitCode::Input, message);
     timer.lap(timings_, "write");

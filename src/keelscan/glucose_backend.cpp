@@ -16,6 +16,8 @@ public:
 
     int32_t new_var() override { return solver_.newVar(true, true); }
 
+    void set_run_control(cv::RunControl* control) override { solver_.setRunControl(control); }
+
     void set_decision(int32_t v, bool on) override { solver_.setDecisionVar(v, on); }
 
     Minisat::vec<Minisat::Lit>& guides() override { return solver_.guideList(); }
@@ -78,7 +80,10 @@ private:
         ++solve_calls;
         solver_.budgetOff();
         assume_buf_.copyTo(solver_.assumptionList());
-        if (solver_.solve_() != Minisat::l_True) return false;
+        const Minisat::lbool status = solver_.solve_();
+        // Budgets are off, so only a stop request leaves the answer open.
+        if (status == Minisat::l_Undef) throw Interrupted();
+        if (status != Minisat::l_True) return false;
         solver_.model.copyTo(model_);
         return true;
     }

@@ -42,6 +42,7 @@ struct KeelScanAPI::Impl {
     double attention_weight = 1.0;
     // A global computation finished (either way) since the last load.
     bool computed = false;
+    cv::RunControl* control = nullptr;
 
     void cleanup_reader() {
         clauses.clear();
@@ -138,6 +139,7 @@ struct KeelScanAPI::Impl {
         try {
             std::unique_ptr<SatSolver> s = SatSolver::create(kind);
             s->set_attention_weight(attention_weight);
+            s->set_run_control(control);
             for (int32_t i = 0; i <= variables; ++i) s->new_var();
             Minisat::vec<Minisat::Lit> buf;
             std::vector<uint8_t> occurs((size_t)variables + 1, 0);
@@ -169,6 +171,7 @@ struct KeelScanAPI::Impl {
         try {
             if (!detector) {
                 detector = std::make_unique<RushAndPray>(variables, clauses, attention_weight, kind);
+                detector->solver->set_run_control(control);
                 ++instances;
                 if (!detector->initialize()) {
                     satisfiable = false;
@@ -205,6 +208,7 @@ struct KeelScanAPI::Impl {
                 with_units.emplace_back(std::vector<int>{code});
             }
             RushAndPray d(variables, with_units, attention_weight, kind, mask);
+            d.solver->set_run_control(control);
             ++instances;
             if (!d.initialize()) return 1;
             d.run();
@@ -418,6 +422,11 @@ bool KeelScanAPI::create_backbone_detector(const std::string& name) {
 }
 
 bool KeelScanAPI::prepare_incremental() { return impl_->prepare_session(); }
+
+void KeelScanAPI::set_run_control(cv::RunControl* control) {
+    impl_->control = control;
+    if (impl_->session) impl_->session->set_run_control(control);
+}
 
 void KeelScanAPI::set_attention_weight(double w) {
     impl_->attention_weight = w;

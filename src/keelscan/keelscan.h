@@ -33,6 +33,8 @@ public:
     // Builds the incremental session's solver once per load.
     bool prepare_incremental();
     void set_attention_weight(double w);
+    // The run whose stop request ends a computation early with failure (2); null for none.
+    void set_run_control(cv::RunControl* control);
 
     int32_t get_max_variable() const;
     bool is_satisfiable() const;

@@ -6,9 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "glucose/SolverTypes.h"  // Minisat::Lit, Minisat::lbool, Minisat::vec
+
+namespace cv {
+class RunControl;
+}
 
 namespace keelscan {
 
@@ -103,6 +108,11 @@ private:
 
 enum class SolverKind : int32_t { Glucose30 = 0 };
 
+// A solve ended by a stop request: neither satisfiable nor unsatisfiable.
+struct Interrupted : std::runtime_error {
+    Interrupted() : std::runtime_error("the solver was stopped by a stop request") {}
+};
+
 // The solver interface the detectors use; one implementation wraps the CDCL solver.
 class SatSolver {
 public:
@@ -112,6 +122,8 @@ public:
     virtual bool add_unit(Minisat::Lit lit) = 0;
     // A variable that is no decision stays unassigned unless a clause forces it.
     virtual void set_decision(int32_t v, bool on) = 0;
+    // A stop request of the run ends a solve with the exception `Interrupted`.
+    virtual void set_run_control(cv::RunControl* control) = 0;
     virtual bool solve() = 0;
     virtual bool solve(const Minisat::vec<Minisat::Lit>& assumptions) = 0;
     virtual const Minisat::vec<Minisat::lbool>& model() const = 0;

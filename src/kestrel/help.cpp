@@ -115,7 +115,7 @@ void print_generate_help(std::ostream& out, const std::string& program,
     out << "\nExit codes: 0 success, 1 usage error, 2 input error, 3 void model, 4 solver error,\n"
            "            5 unknown name (--unknown-names error), 6 skipped constraint "
            "(--strict-uvl),\n"
-           "            7 consistency check failed\n";
+           "            7 consistency check failed, 130/143 stopped by SIGINT/SIGTERM\n";
 }
 
 void print_options_markdown(std::ostream& out, const std::vector<OptionSpec>& table) {

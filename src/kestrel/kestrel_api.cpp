@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "entry/run_control.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/pipeline.h"
 #include "kestrel/uvl_input.h"
@@ -245,6 +246,9 @@ AnalysisReport KestrelAPI::analyze(const AnalysisOptions& options) {
         [&] { return "analyse '" + options.input_file + "'"; }, code, message,
         [&] { perform_analysis(options, report); });
     if (!finished) fail(report, code, message);
+    // A stage that failed because the run was asked to stop (the conversion, too) reports the stop.
+    if (report.exit_code != ExitCode::Success && options.run.control && options.run.control->stopped())
+        fail(report, ExitCode::Interrupted, graphwright::kInterruptedMessage);
 
     try {
         impl_->last.success = report.success;

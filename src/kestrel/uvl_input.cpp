@@ -39,6 +39,7 @@ bool prepare_uvl_input(const AnalysisOptions& options, const std::string& output
     const bool tseitin = options.conversion_mode == ConversionMode::TSEITIN;
     treeflat::TreeFlat converter(false);
     converter.set_verbose(!options.run.quiet);
+    converter.set_run_control(options.run.control);
     treeflat::ConversionReport conversion = converter.convert_report(
         input, dimacs_path, tseitin ? treeflat::ConversionMode::TSEITIN : treeflat::ConversionMode::STRAIGHTFORWARD);
     if (!conversion.success) {

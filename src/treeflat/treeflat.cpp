@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "entry/console.h"
+#include "entry/run_control.h"
 #include "treeflat/backbone_simplifier.h"
 #include "treeflat/builder.h"
 #include "treeflat/cnf_encoder.h"
@@ -38,7 +39,15 @@ bool read_file(const std::string& path, std::string& text) {
 // become known and returns the CNF, or throws / sets the error message.
 class Conversion {
 public:
-    Conversion(bool verbose, ConversionReport& report) : verbose_(verbose), report_(report) {}
+    Conversion(bool verbose, cv::RunControl* control, ConversionReport& report)
+        : verbose_(verbose), control_(control), report_(report) {}
+
+    // Checked between the steps, each of which is short even for the largest models.
+    bool stopped() {
+        if (!control_ || !control_->stop_requested()) return false;
+        report_.error_message = "the conversion was stopped by a stop request";
+        return true;
+    }
 
     bool run(const std::string& input_path, ConversionMode mode, bool statistics, CNFModel& cnf) {
         progress("Reading UVL file: " + input_path);
@@ -47,6 +56,7 @@ public:
             report_.error_message = "Could not open file: " + input_path;
             return false;
         }
+        if (stopped()) return false;
         std::unique_ptr<UvlParse> parse;
         try {
             parse = std::make_unique<UvlParse>(text);
@@ -61,6 +71,7 @@ public:
             report_.error_message = error_text.empty() ? "Syntax error" : error_text;
             return false;
         }
+        if (stopped()) return false;
         progress("Building feature model...");
         FeatureModelBuilder builder;
         walk_tree(builder, tree);
@@ -78,6 +89,7 @@ public:
             progress("  Relations: " + std::to_string(report_.relations));
             progress("  Constraints: " + std::to_string(report_.constraint_count));
         }
+        if (stopped()) return false;
         progress("Transforming to CNF...");
         FMToCNF encoder(model_);
         cnf = encoder.transform(mode == ConversionMode::TSEITIN ? CNFMode::TSEITIN : CNFMode::STRAIGHTFORWARD);
@@ -86,7 +98,7 @@ public:
         report_.skipped_count = encoder.skipped_count;
         report_.duplicate_names = encoder.duplicate_names;
         fill_report();
-        return true;
+        return !stopped();
     }
 
     std::shared_ptr<FeatureModel>& model() { return model_; }
@@ -120,6 +132,7 @@ private:
     }
 
     bool verbose_;
+    cv::RunControl* control_;
     ConversionReport& report_;
     std::shared_ptr<FeatureModel> model_;
 };
@@ -132,7 +145,7 @@ TreeFlat::TreeFlat(bool verbose) : verbose_(verbose) {}
 ConversionReport TreeFlat::convert_report(const std::string& input_path, const std::string& output_path,
                                           ConversionMode mode) {
     ConversionReport report;
-    Conversion conversion(verbose_, report);
+    Conversion conversion(verbose_, control_, report);
     ModelRelease release{conversion.model()};
     try {
         CNFModel cnf;
@@ -182,7 +195,7 @@ ConversionResult TreeFlat::convert(const std::string& input_path, const std::str
 std::string TreeFlat::convert_to_string(const std::string& input_path, ConversionMode mode,
                                         ConversionResult& result) {
     ConversionReport report;
-    Conversion conversion(verbose_, report);
+    Conversion conversion(verbose_, control_, report);
     ModelRelease release{conversion.model()};
     std::string text;
     try {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace cv {
+class RunControl;
+}
+
 namespace treeflat {
 
 enum class ConversionMode { STRAIGHTFORWARD = 0, TSEITIN = 1 };
@@ -39,6 +43,8 @@ public:
     void set_mode(ConversionMode mode) { mode_ = mode; }
     ConversionMode get_mode() const { return mode_; }
     void set_backbone_simplification(bool on) { backbone_simplification_ = on; }
+    // A stop request of this run ends a conversion between its steps, as a failed one.
+    void set_run_control(cv::RunControl* control) { control_ = control; }
     bool get_backbone_simplification() const { return backbone_simplification_; }
 
     ConversionReport convert_report(const std::string& input_path, const std::string& output_path,
@@ -54,6 +60,7 @@ private:
     bool verbose_;
     ConversionMode mode_ = ConversionMode::STRAIGHTFORWARD;
     bool backbone_simplification_ = false;
+    cv::RunControl* control_ = nullptr;
 };
 
 }  // namespace treeflat

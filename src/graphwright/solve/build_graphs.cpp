@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "entry/console.h"
+#include "entry/run_control.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
@@ -70,6 +71,8 @@ struct BuildWorker {
     std::vector<uint8_t> sample;       // the last sampled model
 };
 
+const char* const kStopped = "the main loop was stopped by a stop request.";
+
 // Steered models tried per job; each must refute a quarter of what is left.
 constexpr int kSampleRounds = 8;
 // Up to this many candidates are probed before sampling, and all of them once this many probes
@@ -96,6 +99,7 @@ struct Run {
     const Mig* mig = nullptr;
     const ReachIndex* reach_index = nullptr;
     int32_t planned = 1;
+    cv::RunControl* control = nullptr;
 
     void report(int32_t status, const std::string& message) {
         std::lock_guard<std::mutex> lock(mutex);
@@ -277,7 +281,7 @@ struct Run {
 
     void loop(BuildWorker& w) {
         const uint64_t q = queried.size();
-        while (!stop.load()) {
+        while (!stop.load() && !control->stop_requested()) {
             const uint64_t i = next.fetch_add(1);
             if (i >= q) break;
             const int32_t v = queried[i];
@@ -359,11 +363,6 @@ struct ThreadJoiner {
     }
 };
 
-void print_progress(uint64_t done, uint64_t q) {
-    cv::out() << "\rProgress: " << done << " of " << q << " variables";
-    cv::out().flush();
-}
-
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
            const std::vector<int32_t>& queried, const GraphBuildOptions& options,
            GraphBuildResult& result, Run& run) {
@@ -434,6 +433,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
+        w->api->set_run_control(run.control);
         const bool ok = w->api->load_formula(n, clause_set) &&
                         w->api->create_backbone_detector(options.detector) &&
                         (!run.incremental || w->api->prepare_incremental());
@@ -450,13 +450,19 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
     clause_set.clear();
     clause_set.shrink_to_fit();
+    if (run.control->stop_requested()) {
+        result.status = 130;
+        result.message = kStopped;
+        return;
+    }
 
     // Start.
     run.next.store(0);
     run.done.store(0);
     run.stop.store(false);
     const auto jobs_start = Clock::now();
-    const bool progress = options.progress == 1;
+    cv::RunControl& control = *run.control;
+    control.stage("main loop", q, &run.done, "variables");
     std::vector<std::thread> threads;
     {
         ThreadJoiner joiner{threads, run.stop};
@@ -487,22 +493,24 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
                 result.threads_used = std::max(1, started);
                 if (started == 0) run.guarded_loop(*workers[0]);
             }
-            if (progress && started > 0) {
+            // This thread alone may ask the host about a stop and print: it polls while the
+            // workers run, and they see the request at their next job or solver decision.
+            if (started > 0) {
                 while (run.done.load() < q && !run.stop.load() &&
                        run.next.load() < static_cast<uint64_t>(started) + q) {
-                    print_progress(run.done.load(), q);
+                    control.stop_requested();
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
             }
             for (auto& t : threads) t.join();
         }
     }
-    if (progress) {
-        print_progress(run.done.load(), q);
-        cv::out() << "\n";
-        cv::out().flush();
-    }
+    control.finish_stage();
     if (mig) result.jobs_seconds = seconds_between(jobs_start, Clock::now());
+    if (control.stopped() && (result.status != 0 || run.done.load() < q)) {
+        result.status = 130;
+        result.message = kStopped;
+    }
     if (result.status != 0) return;
 
     for (const auto& w : workers) {
@@ -575,6 +583,9 @@ GraphBuildResult build_graphs(const DimacsFormula& formula, const GlobalBackbone
                               const GraphBuildOptions& options) {
     GraphBuildResult result;
     Run run(formula, options, result);
+    cv::RunControl own;  // without the caller's control: nothing stops the run early
+    if (!options.control) own.show_progress(options.progress == 1, true);
+    run.control = options.control ? options.control : &own;
     try {
         build(formula, backbone, queried, options, result, run);
     } catch (const std::bad_alloc&) {

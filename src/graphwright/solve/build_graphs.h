@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace cv {
+class RunControl;
+}
+
 namespace graphwright {
 
 struct DimacsFormula;
@@ -19,7 +23,10 @@ struct GraphBuildOptions {
     std::string detector = "one";
     bool or_graph = false;
     bool mig = true;
-    int32_t progress = 2;  // a Progress value; only On (1) prints
+    int32_t progress = 2;  // a Progress value; only On (1) prints, and only without `control`
+    // The run's stop request and progress line; null: none to stop, progress by `progress`.
+    // A stop ends the loop, also inside a long solver call, with status 130.
+    cv::RunControl* control = nullptr;
 };
 
 using VarPair = std::pair<int32_t, int32_t>;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "entry/run_control.h"
 #include "graphwright/dimacs.h"
+#include "graphwright/options.h"
 #include "keelscan/keelscan.h"
 
 namespace graphwright {
@@ -14,12 +16,13 @@ int32_t hardware_threads() {
 }
 
 int32_t compute_global_backbone(const DimacsFormula& formula, const std::string& detector,
-                                GlobalBackbone& backbone, std::string& error) {
+                                GlobalBackbone& backbone, std::string& error, cv::RunControl* control) {
     backbone.satisfiable = false;
     backbone.literals.clear();
     backbone.value.assign(static_cast<size_t>(formula.num_variables < 0 ? 0 : formula.num_variables) + 1, 0);
 
     keelscan::KeelScanAPI api;
+    api.set_run_control(control);
     // The run's detector is only validated; the global backbone always uses rush-and-pray.
     const bool ok = api.load_formula(formula.num_variables, formula.clauses) &&
                     api.create_backbone_detector(detector) &&
@@ -38,6 +41,11 @@ int32_t compute_global_backbone(const DimacsFormula& formula, const std::string&
             backbone.literals.clear();
             return 3;
         default:
+            if (control && control->stopped()) {
+                backbone.literals.clear();
+                error = "the global backbone was stopped by a stop request.";
+                return static_cast<int32_t>(ExitCode::Interrupted);
+            }
             error = "the solver failed while computing the global backbone of '" + formula.path +
                     "'. This is an internal error: please report it with the input file.";
             return 4;

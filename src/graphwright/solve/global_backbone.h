@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace cv {
+class RunControl;
+}
+
 namespace graphwright {
 
 struct DimacsFormula;
@@ -17,10 +21,12 @@ struct GlobalBackbone {
     std::vector<int32_t> literals;
 };
 
-// Returns 0 (success), 3 (unsatisfiable formula, no message) or 4 (solver failure, `error` set).
+// Returns 0 (success), 3 (unsatisfiable formula, no message), 4 (solver failure, `error` set)
+// or 130 (ended by a stop request of `control`, also inside a long solver call).
 // `detector` is only validated: the global backbone always uses the rush-and-pray detector.
 int32_t compute_global_backbone(const DimacsFormula& formula, const std::string& detector,
-                                GlobalBackbone& backbone, std::string& error);
+                                GlobalBackbone& backbone, std::string& error,
+                                cv::RunControl* control = nullptr);
 
 // Processor count reported by the system, or 1 when it reports none.
 int32_t hardware_threads();

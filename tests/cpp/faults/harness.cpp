@@ -91,7 +91,7 @@ void set_limit(int resource, long long value) {
 
 }  // namespace
 
-RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits) {
+RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits, const Watch& watch) {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> argv_store;
@@ -138,10 +138,11 @@ RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits
     int open_count = 2;
     char buf[65536];
     while (open_count > 0) {
-        if (poll(fds, 2, -1) < 0) {
+        if (poll(fds, 2, watch ? 100 : -1) < 0) {
             if (errno == EINTR) continue;
             break;
         }
+        if (watch) watch(static_cast<int>(pid), result.out);
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             ssize_t n = read(fds[i].fd, buf, sizeof buf);

@@ -2,6 +2,7 @@
 // under resource limits, with its output collected.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,13 @@ struct RunResult {
     std::string err;
 };
 
+// Called while the child runs: after output arrived and every 100 ms, with the child's process id
+// and its standard output so far (to send it a signal, for instance).
+using Watch = std::function<void(int pid, const std::string& out)>;
+
 // Runs the kestrel program with these arguments and waits for it.
-RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits = Limits());
+RunResult run_kestrel(const std::vector<std::string>& args, const Limits& limits = Limits(),
+                      const Watch& watch = Watch());
 
 // A small satisfiable formula with names: a requires b, a excludes c, and a free d.
 extern const char* const kSmallFormula;

@@ -205,9 +205,11 @@ TEST(BuildGraphs, ProgressLineOnlyWhenOn) {
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(r.status, 0);
         if (progress == 1) {
-            const std::string last = "\rProgress: 4 of 4 variables\n";
+            // Without a terminal: whole lines, the last one with the final count.
+            const std::string last = "Progress: main loop: 4 of 4 variables in 0 s\n";
             ASSERT_GE(printed.size(), last.size());
             EXPECT_EQ(printed.substr(printed.size() - last.size()), last);
+            EXPECT_EQ(printed.find('\r'), std::string::npos);
         } else {
             EXPECT_EQ(printed, "");
         }
