@@ -36,6 +36,15 @@ the option reference in the element \code{help}.
 Exit codes: 0 success, 1 usage error, 2 input error (also unwritable output and exhausted memory),
 3 void model, 4 solver or internal error, 5 unknown name, 6 skipped UVL constraint, 7 consistency
 check failed.
+
+A long run can be stopped with R's interrupt (Ctrl-C in a terminal, Esc or Stop in RStudio): while it
+converts, reads or solves, it ends within about a second (once it writes its files it finishes them
+and its summary, so that they belong together), removes its unfinished files, leaves the files of an earlier run with
+the same prefix as they were, and \code{generate} then signals an ordinary \code{interrupt}
+condition, so \code{tryCatch(..., interrupt = )} works. An interactive session shows a progress
+line that is updated in place (stage, count done, rate, time left) for runs longer than about a
+second; elsewhere, or with \code{quiet = TRUE}, none is shown unless \code{progress = "on"} is given,
+which writes one line every few seconds (fit for a log file).
 }
 \value{
 An object of class \code{corvane_result}: a list with \code{exit_code} (integer), \code{error}
