@@ -173,6 +173,30 @@ std::vector<ProfileRule> generic_rules() {
     };
 }
 
+// LVAT's auxiliary variables "_X<n>", with the companion "_X<n>_m" that it writes for every symbol.
+bool lvat_auxiliary_name(std::string_view n) {
+    if (ends_with(n, "_m")) n.remove_suffix(2);
+    return prefix_digits(n, "_X");
+}
+
+std::vector<ProfileRule> lvat_rules() {
+    return {
+        rule("L1", "`c <n>$ <name>` comment (LVAT's mark of its own variables)", VarClass::TSEITIN, "drop",
+             [](const Scope& s, std::int32_t v, const std::string&) {
+                 return v < std::int32_t(s.formula->aux.size()) && s.formula->aux[v] == AuxKind::LVAT;
+             }),
+        rule("L2", "`^_X[0-9]+(_m)?$`", VarClass::TSEITIN, "drop",
+             [](const Scope&, std::int32_t, const std::string& n) { return lvat_auxiliary_name(n); }),
+        rule("L3", "`^(.+)_m$` and the prefix exists as a variable", VarClass::MODULE,
+             "merge (`--tristate`, R-FLT-11)",
+             [](const Scope& s, std::int32_t, const std::string& n) {
+                 return n.size() > 2 && ends_with(n, "_m") && s.has_name(std::string_view(n).substr(0, n.size() - 2));
+             }),
+        rule("L4", "everything else", VarClass::OPTION, "keep",
+             [](const Scope&, std::int32_t, const std::string& n) { return !n.empty(); }),
+    };
+}
+
 std::vector<ProfileRule> with_reserved(std::vector<ProfileRule> own) {
     std::vector<ProfileRule> all = reserved_rules();
     for (ProfileRule& r : own) all.push_back(std::move(r));
@@ -188,15 +212,19 @@ const std::vector<ProfileRule>& rules_for(Translator profile) {
     static const std::vector<ProfileRule> travart = with_reserved(travart_rules());
     static const std::vector<ProfileRule> uvl = with_reserved(uvl_rules());
     static const std::vector<ProfileRule> generic = with_reserved(generic_rules());
+    static const std::vector<ProfileRule> lvat = with_reserved(lvat_rules());
     switch (profile) {
         case Translator::KMax: return kmax;
         case Translator::KConfigReader: return kconfigreader;
         case Translator::KconfigSampler: return kconfigsampler;
         case Translator::TraVarT: return travart;
         case Translator::Uvl: return uvl;
+        case Translator::Lvat: return lvat;
         default: return generic;
     }
 }
+
+std::string_view module_suffix(Translator profile) { return profile == Translator::Lvat ? "_m" : "_MODULE"; }
 
 std::string_view kconfigreader_value_option(const RuleScope& scope, std::string_view name) {
     // KConfigReader's own output writes values as "P=v" ("P=n": not set); "=" never occurs in
@@ -229,6 +257,7 @@ std::vector<RuleDoc> rule_tables() {
     add("uvl", uvl_rules());
     add("generic", generic_rules());
     docs.push_back({"generic", "G2", "anything else", "`--unknown-names`", "keep (profile default)"});
+    add("lvat", lvat_rules());
     const char* common = "common";
     docs.push_back({common, "C5", "name matches `--keep-pattern RE` (repeatable)", "OPTION",
                     "keep; evaluated first, overrides every other rule"});
