@@ -13,8 +13,8 @@ const char* text_of(std::int32_t v, const char* const (&texts)[N]) {
     return texts[v];
 }
 
-const char* const kTranslatorTexts[] = {"auto", "kmax",    "kconfigreader", "kconfigsampler",
-                                        "travart", "uvl", "generic", "lvat"};
+const char* const kTranslatorTexts[] = {"auto",    "kmax", "kconfigreader", "kconfigsampler",
+                                        "travart", "uvl",  "generic",       "lvat"};
 
 }  // namespace
 
