@@ -337,18 +337,19 @@ bool Parser::finish(std::string& err) {
         long long line;
     };
     // The type tags are taken only from a file that writes one in every name comment, so that a
-    // name with blanks in another dialect keeps all its words.
-    std::vector<std::string> bare(names_.size()), tags(names_.size()), defaults(names_.size());
+    // name with blanks in another dialect keeps all its words; such files fail the test early.
+    std::string bare, tag, default_text;
     bool typed = !names_.empty();
     for (std::size_t i = 0; i < names_.size() && typed; ++i)
-        typed = split_type_tag(names_[i].name, bare[i], tags[i], defaults[i]);
+        typed = split_type_tag(names_[i].name, bare, tag, default_text);
     if (typed) {
         f_.typed = true;
         f_.resize(n);
-        for (std::size_t i = 0; i < names_.size(); ++i) {
-            names_[i].name = std::move(bare[i]);
-            f_.type_tags[names_[i].var] = std::move(tags[i]);
-            f_.default_texts[names_[i].var] = std::move(defaults[i]);
+        for (NameComment& c : names_) {
+            split_type_tag(c.name, bare, tag, default_text);
+            c.name = std::move(bare);
+            f_.type_tags[c.var] = std::move(tag);
+            f_.default_texts[c.var] = std::move(default_text);
         }
     }
     std::unordered_map<std::string, Seen> by_name;
