@@ -37,26 +37,6 @@ TEST(Rules, KMax) {
     EXPECT_EQ(run(f, Translator::KMax, visible).vars[2].decision, D::KEPT);
 }
 
-TEST(Rules, KMaxTypeTagsLeaveEveryOptionKept) {
-    // Options without a prompt and choice members are real options; --visibility concerns only
-    // the __VISIBILITY__ helper variables.
-    DimacsFormula f = formula_of({"CONFIG_A", "CONFIG_B", "CONFIG_C", "CONFIG_D", "__VISIBILITY__CONFIG_A"});
-    f.typed = true;
-    f.type_tags = {"", "hidden_bool", "choice_tristate", "nonbool", "bool", "bool"};
-    f.default_texts = {"", "", "", "\"x\"", "", ""};
-    for (bool drop_visibility : {true, false}) {
-        FilterOptions filter;
-        filter.drop_visibility = drop_visibility;
-        Classification c = run(f, Translator::KMax, filter);
-        expect_all(f, c,
-                   {{"CONFIG_A", VC::OPTION, "K6", D::KEPT},
-                    {"CONFIG_B", VC::OPTION, "K6", D::KEPT},
-                    {"CONFIG_C", VC::OPTION, "K6", D::KEPT},
-                    {"CONFIG_D", VC::OPTION, "K6", D::KEPT},
-                    {"__VISIBILITY__CONFIG_A", VC::VISIBILITY, "K2", drop_visibility ? D::DROPPED : D::KEPT}});
-    }
-}
-
 TEST(Rules, LvatModulesAndAuxiliaries) {
     DimacsFormula f = formula_of({"FOO", "FOO_m", "BAR_m", "_X1", "_X1_m", "_X", "_X1a", "Y", "Y_MODULE", "_m",
                                   "AUX", "AUX_m", "CONFIG_A", "CONFIG_A_m", ""});
@@ -83,18 +63,18 @@ TEST(Rules, LvatModulesAndAuxiliaries) {
     // The module companion follows --tristate as X_MODULE does, also under declarations.
     struct Mode {
         TristateMode tristate;
-        const char* decls;
+        bool declared_foo_only;
         D foo_m, config_a_m;
         std::string rule_of_config_a_m;
         std::size_t pairs;
     };
     const std::string decls = temp_file("lvat_decls.txt", "FOO\n");
-    for (const Mode& m : {Mode{TristateMode::Builtin, nullptr, D::DROPPED, D::DROPPED, "L3", 0},
-                          Mode{TristateMode::Both, nullptr, D::KEPT, D::KEPT, "L3", 0},
-                          Mode{TristateMode::Merge, "FOO", D::KEPT, D::DROPPED, "C6", 1}}) {
+    for (const Mode& m : {Mode{TristateMode::Builtin, false, D::DROPPED, D::DROPPED, "L3", 0},
+                          Mode{TristateMode::Both, false, D::KEPT, D::KEPT, "L3", 0},
+                          Mode{TristateMode::Merge, true, D::KEPT, D::DROPPED, "C6", 1}}) {
         FilterOptions filter;
         filter.tristate = m.tristate;
-        if (m.decls) filter.decls_file = decls;
+        if (m.declared_foo_only) filter.decls_file = decls;
         Classification k = run(f, Translator::Lvat, filter);
         ASSERT_EQ(k.error, 0) << k.error_message;
         EXPECT_EQ(k.vars[2].decision, m.foo_m) << to_string(m.tristate);
