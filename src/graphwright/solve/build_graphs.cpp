@@ -497,10 +497,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             // workers run, and they see the request at their next job or solver decision.
             if (started > 0) {
                 while (run.done.load() < q && !run.stop.load() &&
-                       run.next.load() < static_cast<uint64_t>(started) + q) {
-                    control.stop_requested();
+                       run.next.load() < static_cast<uint64_t>(started) + q && !control.stop_requested())
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                }
             }
             for (auto& t : threads) t.join();
         }
