@@ -58,8 +58,9 @@ std::string CNFModel::to_string() const {
 RelationEncoder::RelationEncoder(CNFModel& cnf_model, CNFMode mode) : cnf_(cnf_model), mode_(mode) {}
 
 int32_t RelationEncoder::parent_var(const Relation& relation) const {
-    if (!relation.parent) throw std::runtime_error("Relation has no parent");
-    return cnf_.get_variable(relation.parent->name);
+    const auto parent = relation.parent.lock();
+    if (!parent) throw std::runtime_error("Relation has no parent");
+    return cnf_.get_variable(parent->name);
 }
 
 std::vector<int32_t> RelationEncoder::child_vars(const Relation& relation) const {
@@ -114,7 +115,8 @@ namespace {
 
 std::string group_place(const Relation& relation, const char* kind) {
     std::string where = relation.line > 0 ? "line " + std::to_string(relation.line) + ": " : std::string();
-    return where + "the " + kind + " group under feature '" + (relation.parent ? relation.parent->name : "") +
+    const auto parent = relation.parent.lock();
+    return where + "the " + kind + " group under feature '" + (parent ? parent->name : "") +
            "' with " + std::to_string(relation.children.size()) + " children";
 }
 

@@ -17,11 +17,6 @@ namespace treeflat {
 
 namespace {
 
-struct ModelRelease {
-    std::shared_ptr<FeatureModel>& model;
-    ~ModelRelease() { release_model(model); }
-};
-
 bool read_file(const std::string& path, std::string& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;
@@ -89,8 +84,6 @@ public:
         return true;
     }
 
-    std::shared_ptr<FeatureModel>& model() { return model_; }
-
     void progress(const std::string& message) const {
         if (verbose_) cv::out() << message << std::endl;
     }
@@ -133,7 +126,6 @@ ConversionReport TreeFlat::convert_report(const std::string& input_path, const s
                                           ConversionMode mode) {
     ConversionReport report;
     Conversion conversion(verbose_, report);
-    ModelRelease release{conversion.model()};
     try {
         CNFModel cnf;
         if (!conversion.run(input_path, mode, true, cnf)) return report;
@@ -183,7 +175,6 @@ std::string TreeFlat::convert_to_string(const std::string& input_path, Conversio
                                         ConversionResult& result) {
     ConversionReport report;
     Conversion conversion(verbose_, report);
-    ModelRelease release{conversion.model()};
     std::string text;
     try {
         CNFModel cnf;
