@@ -81,6 +81,7 @@ struct RunOptions {
     bool legacy = false;
     bool classify_only = false;
     std::string ganak = "ganak";
+    double ganak_timeout = 3600;  // seconds for each run of the model counter
 };
 
 struct GenerateOptions {

@@ -430,7 +430,7 @@ void Run::measure() {
     std::string error;
     const bool ok = measure_representativeness(formula_, result_.vertex_variables, result_.core, result_.dead,
                                                result_.requires, result_.excludes, result_.atleastone, prefix_,
-                                               opts_.run.ganak, r, error);
+                                               opts_.run.ganak, opts_.run.ganak_timeout, r, error);
     result_.files.insert(result_.files.end(), r.files.begin(), r.files.end());
     summary_["representativeness"] =
         representativeness_section(opts_.run.ganak, ok, r.configurations, r.graph_choices, r.share, error);

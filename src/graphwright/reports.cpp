@@ -50,6 +50,7 @@ Json options_section(const GenerateOptions& options) {
     j["kernel"] = o.kernel;
     j["representativeness"] = o.representativeness;
     j["ganak"] = r.ganak;
+    j["ganak_timeout"] = r.ganak_timeout;
     j["check"] = on_off(o.check);
     j["fail_on_check"] = o.fail_on_check;
     j["strict_uvl"] = r.strict_uvl;

@@ -54,9 +54,10 @@ bool parse_threads(const std::string& text, std::int32_t& out) {
     return true;
 }
 
-bool parse_gigabytes(const std::string& text, double& out) {
-    // strtod also reads hexadecimal numbers, "inf" and "nan": none is a decimal
-    // amount of memory, so only signs, digits, a point and an exponent get through.
+// A positive decimal amount (gigabytes, seconds). strtod also reads hexadecimal numbers,
+// "inf" and "nan": none is such an amount, so only signs, digits, a point and an exponent
+// get through.
+bool parse_positive_number(const std::string& text, double& out) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     for (std::size_t j = i; j < text.size(); ++j) {
@@ -296,7 +297,7 @@ std::vector<OptionSpec> build_table() {
     t.add("--max-matrix-memory", "", "GB", {}, "2",
           "Above this estimate, minimal form and checks use sparse algorithms",
           [](CliOptions& o, const std::string& v) {
-              return parse_gigabytes(v, o.run.max_matrix_memory_gb);
+              return parse_positive_number(v, o.run.max_matrix_memory_gb);
           },
           "`run.max_matrix_memory_gb`");
 
@@ -313,6 +314,11 @@ std::vector<OptionSpec> build_table() {
     t.add("--ganak", "", "PATH", {}, "ganak",
           "The model counter GANAK, a path or a name found on the PATH",
           text_setter([](CliOptions& o) -> std::string& { return o.run.ganak; }), "`run.ganak`");
+    t.add("--ganak-timeout", "", "SECONDS", {}, "3600",
+          "Time limit for each run of the model counter; a run that takes longer is stopped and "
+          "the measure fails",
+          [](CliOptions& o, const std::string& v) { return parse_positive_number(v, o.run.ganak_timeout); },
+          "`run.ganak_timeout`");
 
     t.section("UVL input (R-UVL-03)");
     t.add("--strict-uvl", "", "", {}, "off",

@@ -96,7 +96,7 @@ TEST(SummaryLayout, OptionsObject) {
                                 "abstract", "fixed_nodes", "unnamed", "unknown_names", "decls", "decls_unconstrained",
                                 "keep_type_prefix", "strip_config_prefix", "keep_pattern", "drop_pattern",
                                 "drop_names", "filter_at", "or_graph", "atomic", "minimal", "kernel",
-                                "representativeness", "ganak", "check", "fail_on_check", "strict_uvl", "legacy",
+                                "representativeness", "ganak", "ganak_timeout", "check", "fail_on_check", "strict_uvl", "legacy",
                                 "threads", "output", "progress", "max_matrix_memory_gb", "detector",
                                 "unknown_names_effective"}));
     const struct {
