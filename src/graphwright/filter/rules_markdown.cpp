@@ -77,7 +77,7 @@ const char* const kOutro =
     "Options are written under their normalised names. In the profile `kconfigsampler` the prefixes `boolean_` "
     "and `tristate_` are removed (not with `--keep-type-prefix`); with `--strip-config-prefix` the prefix "
     "`CONFIG_` is removed in every profile. A name that equals a prefix stays as it is. When two nodes would "
-    "get the same name, both keep their original names (R-FLT-19) and a warning lists the names; a variable "
+    "get the same name, both keep their original names and a warning lists the names; a variable "
     "without a name is written as `v<n>`.\n"
     "\n"
     "## After solving\n"

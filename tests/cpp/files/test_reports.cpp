@@ -171,7 +171,7 @@ TEST(SummaryLayout, ChecksSection) {
     std::vector<std::string> failed;
     Json j = checks_section(CrossCheck{true, false, 3}, merge, &report, failed);
     EXPECT_EQ(keys(j), (Strings{"or_graph_crosscheck", "merge_check", "passed", "method", "results"}));
-    EXPECT_EQ(failed, (Strings{"R-OR-02 cross-check", "merge check (R-CLS-01)", "R-CHK-03"}));
+    EXPECT_EQ(failed, (Strings{"or_graph_crosscheck", "merge_check", "R-CHK-03"}));
     EXPECT_EQ(j["merge_check"]["violations"].integer, 12);
     EXPECT_EQ(j["merge_check"]["examples"].items().size(), 10u);
     EXPECT_EQ(j["or_graph_crosscheck"]["mismatches"].integer, 3);
