@@ -50,15 +50,16 @@ public:
     GenerateResult execute();
 
 private:
+    // Lines hold names and paths: they reach the terminal through cv::printable.
     void print(const std::string& line) const {
-        if (!quiet_) cv::out() << line << "\n";
+        if (!quiet_) cv::out() << cv::printable(line) << "\n";
     }
     void detail(const std::string& line) const {
-        if (verbose_ && !quiet_) cv::out() << "  " << line << "\n";
+        if (verbose_ && !quiet_) cv::out() << "  " << cv::printable(line) << "\n";
     }
     void warn(const std::string& text) {
         result_.warnings.push_back(text);
-        cv::err() << "Warning: " << text << "\n";
+        cv::err() << "Warning: " << cv::printable(text) << "\n";
     }
     void note_file(const std::string& path) {
         result_.files.push_back(path);

@@ -195,8 +195,8 @@ FMToCNF::FMToCNF(std::shared_ptr<FeatureModel> model) : model_(std::move(model))
 
 void FMToCNF::skip(const Constraint& constraint, const std::string& reason) {
     model_->skipped.push_back({constraint.text, constraint.line, reason});
-    cv::err() << "Warning: line " << constraint.line << ": constraint \"" << constraint.text
-              << "\" was skipped: " << reason << "." << std::endl;
+    cv::err() << "Warning: line " << constraint.line << ": constraint \"" << cv::printable(constraint.text)
+              << "\" was skipped: " << cv::printable(reason) << "." << std::endl;
 }
 
 CNFModel FMToCNF::transform(CNFMode mode) {
@@ -213,7 +213,7 @@ CNFModel FMToCNF::transform(CNFMode mode) {
         if (seen == first_line.end()) {
             first_line[feature->name] = feature->line;
         } else if (reported.insert(feature->name).second) {
-            cv::err() << "Warning: line " << feature->line << ": feature \"" << feature->name
+            cv::err() << "Warning: line " << feature->line << ": feature \"" << cv::printable(feature->name)
                       << "\" has the same name as the feature at line " << seen->second
                       << "; both are encoded as one variable." << std::endl;
             duplicate_names.push_back("line " + std::to_string(feature->line) + ": feature \"" + feature->name +

@@ -85,7 +85,7 @@ public:
     }
 
     void progress(const std::string& message) const {
-        if (verbose_) cv::out() << message << std::endl;
+        if (verbose_) cv::out() << cv::printable(message) << std::endl;
     }
 
 private:
@@ -108,7 +108,7 @@ private:
                                   ": it is encoded as one feature, mandatory or optional as its group says; the "
                                   "number of its copies, and what each copy has, are not represented";
             report_.feature_cardinalities.push_back(message);
-            cv::err() << "Warning: " << message << "." << std::endl;
+            cv::err() << "Warning: " << cv::printable(message) << "." << std::endl;
         }
     }
 
