@@ -6,12 +6,15 @@
 #include "entry/driver.h"
 
 TEST(Console, CaptureCollectsErrorTextOnly) {
+    testing::internal::CaptureStdout();
     cv::start_capture();
     cv::err() << "a" << 1;
     cv_eprintf("%d%%\n", 5);
-    cv::out() << "";  // the output stream is never captured
+    cv::out() << "to the output\n";  // the output stream is never captured
+    cv_printf("%s\n", "printed too");
     EXPECT_EQ(cv::stop_capture(), "a15%\n");
     EXPECT_EQ(cv::stop_capture(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the output\nprinted too\n");
 }
 
 TEST(Console, PrintableShowsControlsAndBrokenUtf8AsHex) {
@@ -100,7 +103,11 @@ TEST(Driver, CommandLineFailures) {
 }
 
 TEST(Driver, HelpIsReturnedNotPrinted) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     GenerateRecord r = cv_generate_cpp({"no-such-dir/m.dimacs", "--help"}, "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.error, "");
     EXPECT_NE(r.help.find("kestrel"), std::string::npos);
