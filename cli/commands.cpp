@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -332,17 +333,20 @@ bool parse_gb(const std::string& text, double& value) {
     return errno == 0 && end == text.c_str() + text.size();
 }
 
+// Messages quote names, paths and arguments: shown through cv::printable.
 int fail(std::ostream& err, int code, const std::string& message) {
-    if (!message.empty()) err << "Error: " << message << "\n";
+    if (!message.empty()) err << "Error: " << cv::printable(message) << "\n";
     return code;
 }
 
 int usage_error(std::ostream& err, const std::string& message) {
-    err << "Error: " << message << "\n";
+    err << "Error: " << cv::printable(message) << "\n";
     return kUsageError;
 }
 
-int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+// JSON goes to `out` as it is (it escapes its own text); the readable reports go to `readable`.
+int run_report(const CommandSpec& spec, const ParsedArgs& args, std::ostream& out, std::ostream& readable,
+               std::ostream& err) {
     const std::string word = spec.word;
     const bool json = args.has("--json");
     int code = 0;
@@ -360,7 +364,7 @@ int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
             if (json) {
                 report.dump(out, 2);
             } else {
-                print_check(report, out);
+                print_check(report, readable);
             }
         }
         return fail(err, code, message);
@@ -368,7 +372,7 @@ int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
     if (word == "expand") {
         const std::string dir = args.has("--output") ? args.value("--output") : "";
         const Json report = graphwright::expand(args.positional[0], dir, code, message);
-        if (!report.is_null()) print_expand(report, out, args.positional[0]);
+        if (!report.is_null()) print_expand(report, readable, args.positional[0]);
         return fail(err, code, message);
     }
     if (word == "explain") {
@@ -387,7 +391,7 @@ int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
             if (json) {
                 result.dump(out, 2);
             } else {
-                print_explain(result, out);
+                print_explain(result, readable);
             }
         }
         return fail(err, code, message);
@@ -400,8 +404,18 @@ int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
     const std::string dir = args.has("--output") ? args.value("--output") : "";
     const Json summary =
         graphwright::diff(args.positional[0], args.positional[1], renames, dir, code, message);
-    if (!summary.is_null()) print_diff(summary, out);
+    if (!summary.is_null()) print_diff(summary, readable);
     return fail(err, code, message);
+}
+
+int run_parsed(const CommandSpec& spec, const ParsedArgs& args, std::ostream& out, std::ostream& err) {
+    // The reports show names and paths from the files: a damaged or hostile file must not
+    // drive the terminal.
+    std::ostringstream readable, errors;
+    const int code = run_report(spec, args, out, readable, errors);
+    out << cv::printable_lines(readable.str());
+    err << errors.str();
+    return code;
 }
 
 }  // namespace

@@ -81,28 +81,86 @@ void console_vprintf(bool is_error, const char* fmt, va_list ap) {
 
 namespace cv {
 
-std::string printable(const char* b, const char* e, std::size_t limit) {
+namespace {
+
+// Length of the UTF-8 sequence that starts at `b`, or 0 when the bytes there are not one:
+// overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either.
+std::size_t utf8_length(const unsigned char* b, const unsigned char* e) {
+    const unsigned char c = *b;
+    if (c < 0x80) return 1;
+    std::size_t n;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(e - b) < n || b[1] < low || b[1] > high) return 0;
+    for (std::size_t i = 2; i < n; ++i) {
+        if ((b[i] & 0xC0) != 0x80) return 0;
+    }
+    return n;
+}
+
+// C0 controls but the tab, DEL, and the C1 controls U+0080 to U+009F.
+bool is_control(const unsigned char* b, std::size_t n) {
+    if (n == 1) return (b[0] < 0x20 && b[0] != '\t') || b[0] == 0x7f;
+    return n == 2 && b[0] == 0xC2 && b[1] < 0xA0;
+}
+
+}  // namespace
+
+std::string printable(const char* begin, const char* end, std::size_t limit) {
+    static const char hex[] = "0123456789abcdef";
+    const auto* b = reinterpret_cast<const unsigned char*>(begin);
+    const auto* e = reinterpret_cast<const unsigned char*>(end);
     std::string out;
-    for (std::size_t n = 0; b < e; ++b, ++n) {
-        if (n == limit) {
+    std::size_t taken = 0;
+    while (b < e) {
+        if (taken >= limit) {
             out += "...";
             break;
         }
-        const unsigned char c = static_cast<unsigned char>(*b);
-        if ((c < 0x20 && c != '\t') || c == 0x7f) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+        std::size_t n = utf8_length(b, e);
+        if (n > 0 && !is_control(b, n)) {
+            out.append(reinterpret_cast<const char*>(b), n);
         } else {
-            out += *b;
+            if (n == 0) n = 1;
+            for (std::size_t i = 0; i < n; ++i) {
+                out += "\\x";
+                out += hex[b[i] >> 4];
+                out += hex[b[i] & 15];
+            }
         }
+        b += n;
+        taken += n;
     }
     return out;
 }
 
 std::string printable(const std::string& text, std::size_t limit) {
     return printable(text.data(), text.data() + text.size(), limit);
+}
+
+std::string printable_lines(const std::string& text) {
+    std::string out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find('\n', start);
+        out += printable(text.data() + start, text.data() + (end == std::string::npos ? text.size() : end),
+                         std::string::npos);
+        if (end == std::string::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
 }
 
 exit_error::exit_error(int status)

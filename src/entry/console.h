@@ -20,11 +20,14 @@ private:
     int status_;
 };
 
-// Outside text quoted in a message. Control bytes would act on the user's terminal (a damaged
-// or hostile file can hold escape sequences), so they are shown as \xNN; past `limit` bytes the
-// text is cut and ends in "...", so that one absurd line cannot make a huge message.
+// Outside text (names, file text, paths) shown on the console. Control characters would act on
+// the user's terminal (a damaged or hostile file can hold escape sequences) and bytes that are
+// not UTF-8 garble it, so both are shown as \xNN, byte by byte; past `limit` bytes the text is
+// cut and ends in "...", so that one absurd line cannot make a huge message.
 std::string printable(const char* begin, const char* end, std::size_t limit);
-std::string printable(const std::string& text, std::size_t limit);
+std::string printable(const std::string& text, std::size_t limit = std::string::npos);
+// The same for text of several lines: the line feeds stay.
+std::string printable_lines(const std::string& text);
 
 // The progress line: rewritten in place (a terminal, an interactive session) or one line per
 // call (a file, a pipe); flushed at once either way, so a log shows it as the run goes.

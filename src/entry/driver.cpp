@@ -30,7 +30,7 @@ void relay_captured(const std::string& text) {
     while (start < text.size()) {
         std::string::size_type end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (line.compare(0, 9, "Warning: ") != 0) cv_eprintf("%s\n", line.c_str());
+        if (line.compare(0, 9, "Warning: ") != 0) cv_eprintf("%s\n", cv::printable(line).c_str());
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -69,7 +69,7 @@ GenerateRecord run_driver(const std::vector<std::string>& args, const std::strin
     } catch (...) {
         // Show what the run had printed before the failure; the handlers below build the record.
         std::string text = cv::stop_capture();
-        cv_eprintf("%s", text.c_str());
+        cv_eprintf("%s", cv::printable_lines(text).c_str());
         throw;
     }
     relay_captured(cv::stop_capture());
@@ -80,9 +80,11 @@ GenerateRecord run_driver(const std::vector<std::string>& args, const std::strin
 }  // namespace
 
 GenerateRecord make_result(int exit_code, std::string error, std::vector<std::string> warnings, std::string help) {
+    // The host shows these texts: names, paths and file text in them must not reach its terminal raw.
     GenerateRecord record;
     record.exit_code = exit_code;
-    record.error = std::move(error);
+    record.error = cv::printable(error);
+    for (std::string& warning : warnings) warning = cv::printable(warning);
     record.warnings = std::move(warnings);
     record.help = std::move(help);
     return record;

@@ -1,5 +1,6 @@
 #include "graphwright/options.h"
 
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -107,6 +108,13 @@ std::string validate_options(const GenerateOptions& options) {
         if (run.ganak.empty()) {
             return "the model counter is an empty name (run.ganak, option --ganak). Give the "
                    "path of GANAK, or \"ganak\" to find it on the PATH.";
+        }
+        if (!(run.ganak_timeout > 0) || std::isinf(run.ganak_timeout)) {
+            std::ostringstream os;
+            os << run.ganak_timeout;
+            return "the time limit of the model counter must be a positive number of seconds (got " +
+                   os.str() + "). Give a positive value (run.ganak_timeout, option --ganak-timeout), "
+                   "for example 3600.";
         }
     }
     return std::string();

@@ -86,6 +86,7 @@ struct RunOptions {
     bool legacy = false;
     bool classify_only = false;
     std::string ganak = "ganak";
+    double ganak_timeout = 3600;  // seconds for each run of the model counter
     // Not an option: the caller's control of the run (stop request, progress line), or null.
     cv::RunControl* control = nullptr;
 };

@@ -52,15 +52,16 @@ public:
     GenerateResult execute();
 
 private:
+    // Lines hold names and paths: they reach the terminal through cv::printable.
     void print(const std::string& line) const {
-        if (!quiet_) cv::out() << line << "\n";
+        if (!quiet_) cv::out() << cv::printable(line) << "\n";
     }
     void detail(const std::string& line) const {
-        if (verbose_ && !quiet_) cv::out() << "  " << line << "\n";
+        if (verbose_ && !quiet_) cv::out() << "  " << cv::printable(line) << "\n";
     }
     void warn(const std::string& text) {
         result_.warnings.push_back(text);
-        cv::err() << "Warning: " << text << "\n";
+        cv::err() << "Warning: " << cv::printable(text) << "\n";
     }
     void note_file(const std::string& path) {
         result_.files.push_back(path);
@@ -450,7 +451,7 @@ void Run::measure() {
     std::string error;
     const bool ok = measure_representativeness(formula_, result_.vertex_variables, result_.core, result_.dead,
                                                result_.requires, result_.excludes, result_.atleastone, prefix_,
-                                               opts_.run.ganak, r, error);
+                                               opts_.run.ganak, opts_.run.ganak_timeout, r, error);
     result_.files.insert(result_.files.end(), r.files.begin(), r.files.end());
     summary_["representativeness"] =
         representativeness_section(opts_.run.ganak, ok, r.configurations, r.graph_choices, r.share, error);

@@ -50,6 +50,7 @@ Json options_section(const GenerateOptions& options) {
     j["kernel"] = o.kernel;
     j["representativeness"] = o.representativeness;
     j["ganak"] = r.ganak;
+    j["ganak_timeout"] = r.ganak_timeout;
     j["check"] = on_off(o.check);
     j["fail_on_check"] = o.fail_on_check;
     j["strict_uvl"] = r.strict_uvl;
@@ -207,7 +208,7 @@ Json uvl_section(const std::string& mode, std::int64_t features, std::int64_t sk
 Json kmax_notes() {
     return Json::array_of(std::vector<std::string>{
         "KMax represents a non-Boolean option as a single variable with the option's own name; it is kept as an "
-        "option (K6). KConfigReader uses one variable per value (R-FLT-10)."});
+        "option. KConfigReader uses one variable per value."});
 }
 
 std::vector<std::string> merge_violations(const std::vector<std::string>& names,
@@ -275,7 +276,7 @@ Json checks_section(const CrossCheck& cross, const MergeCheck& merge, const Json
         c["passed"] = cross.passed;
         c["mismatches"] = cross.mismatches;
         if (!cross.passed) {
-            failed.push_back("R-OR-02 cross-check");
+            failed.push_back("or_graph_crosscheck");
             any_failed = true;
         }
     }
@@ -288,7 +289,7 @@ Json checks_section(const CrossCheck& cross, const MergeCheck& merge, const Json
         Json& ex = m["examples"] = Json::array();
         for (std::size_t i = 0; i < merge.violations.size() && i < 10; ++i) ex.push(merge.violations[i]);
         if (!passed) {
-            failed.push_back("merge check (R-CLS-01)");
+            failed.push_back("merge_check");
             any_failed = true;
         }
     }

@@ -54,9 +54,10 @@ bool parse_threads(const std::string& text, std::int32_t& out) {
     return true;
 }
 
-bool parse_gigabytes(const std::string& text, double& out) {
-    // strtod also reads hexadecimal numbers, "inf" and "nan": none is a decimal
-    // amount of memory, so only signs, digits, a point and an exponent get through.
+// A positive decimal amount (gigabytes, seconds). strtod also reads hexadecimal numbers,
+// "inf" and "nan": none is such an amount, so only signs, digits, a point and an exponent
+// get through.
+bool parse_positive_number(const std::string& text, double& out) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     for (std::size_t j = i; j < text.size(); ++j) {
@@ -147,17 +148,17 @@ std::vector<OptionSpec> build_table() {
           flag([](CliOptions& o) -> bool& { return o.enable_tseitin; }),
           "`conversion_mode = ConversionMode::TSEITIN` (`AnalysisOptions` only: UVL input)");
 
-    t.section("Translator profile (Section 6.0)");
+    t.section("Translator profile");
     t.add("--translator", "", "P",
           {"auto", "kmax", "kconfigreader", "kconfigsampler", "travart", "uvl", "generic", "lvat"}, "auto",
-          "Translator profile; auto detects it (R-FLT-02)",
+          "Translator profile; auto detects it from the names and comments of the formula",
           [](CliOptions& o, const std::string& v) {
               return gw::parse_translator(v, o.filter.translator);
           },
           "`filter.translator`: `Translator::Auto`, `KMax`, `KConfigReader`, `KconfigSampler`, "
           "`TraVarT`, `Uvl`, `Generic`, `Lvat`");
 
-    t.section("Filtering decisions (Section 8)");
+    t.section("Filtering decisions");
     t.add("--tristate", "", "M", {"merge", "builtin", "both"}, "merge",
           "Tristate X / X_MODULE (LVAT: X_m): one node 'X built in or module', X only, or both",
           choice([](CliOptions& o) -> gw::TristateMode& { return o.filter.tristate; },
@@ -216,9 +217,9 @@ std::vector<OptionSpec> build_table() {
           "`filter.unknown_names`: `UnknownNames::Keep`, `Drop`, `Error`; the default is "
           "`ProfileDefault`");
 
-    t.section("Declared names (Section 6.8)");
+    t.section("Declared names");
     t.add("--decls", "", "FILE", {}, "none",
-          "Declared option names, one per line: other variables are dropped (C6)",
+          "Declared option names, one per line: other variables are dropped",
           optional_text_setter(
               [](CliOptions& o) -> std::optional<std::string>& { return o.filter.decls_file; }),
           "`filter.decls_file`");
@@ -228,7 +229,7 @@ std::vector<OptionSpec> build_table() {
                  std::vector<std::pair<std::string, bool>>{{"ignore", false}, {"add", true}}),
           "`filter.add_unconstrained`: `true` for add");
 
-    t.section("Names (Section 6.9)");
+    t.section("Names");
     t.add("--keep-type-prefix", "", "", {}, "off",
           "Keep the prefixes boolean_ and tristate_ (KconfigSampler)",
           flag([](CliOptions& o) -> bool& { return o.filter.keep_type_prefix; }),
@@ -237,7 +238,7 @@ std::vector<OptionSpec> build_table() {
           flag([](CliOptions& o) -> bool& { return o.filter.strip_config_prefix; }),
           "`filter.strip_config_prefix = true`");
 
-    t.section("Escape hatches (Section 6.1)");
+    t.section("Escape hatches");
     t.add("--keep-pattern", "", "RE", {}, "none",
           "Keep names matching RE (repeatable; overrides every other rule)",
           append_setter(
@@ -254,7 +255,7 @@ std::vector<OptionSpec> build_table() {
           }),
           "`filter.drop_names_file`");
 
-    t.section("Pipeline (Section 7)");
+    t.section("Pipeline");
     t.add("--filter-at", "", "M", {"input", "output"}, "input",
           "input: never query dropped variables; output: query all, filter when writing (for "
           "testing)",
@@ -268,13 +269,13 @@ std::vector<OptionSpec> build_table() {
           "`run.classify_only = true`; for a DIMACS file, `graphwright::classify()` gives the "
           "same rows without writing files");
 
-    t.section("Third graph (F2)");
+    t.section("Third graph");
     t.add("--or-graph", "", "", {}, "off",
           "Write the third graph __atleastone.net (doubles the solver calls)",
           flag([](CliOptions& o) -> bool& { return o.output.or_graph; }),
           "`output.or_graph = true`");
 
-    t.section("Atomic sets, minimal form, kernel and checks (F5-F8)");
+    t.section("Atomic sets, minimal form, kernel and checks");
     t.add("--atomic", "", "M", {"on", "off"}, "on", "Write the atomic sets (__atomic.txt)",
           choice([](CliOptions& o) -> bool& { return o.output.atomic; }, kOnOff),
           "`output.atomic`");
@@ -296,7 +297,7 @@ std::vector<OptionSpec> build_table() {
     t.add("--max-matrix-memory", "", "GB", {}, "2",
           "Above this estimate, minimal form and checks use sparse algorithms",
           [](CliOptions& o, const std::string& v) {
-              return parse_gigabytes(v, o.run.max_matrix_memory_gb);
+              return parse_positive_number(v, o.run.max_matrix_memory_gb);
           },
           "`run.max_matrix_memory_gb`");
 
@@ -313,18 +314,23 @@ std::vector<OptionSpec> build_table() {
     t.add("--ganak", "", "PATH", {}, "ganak",
           "The model counter GANAK, a path or a name found on the PATH",
           text_setter([](CliOptions& o) -> std::string& { return o.run.ganak; }), "`run.ganak`");
+    t.add("--ganak-timeout", "", "SECONDS", {}, "3600",
+          "Time limit for each run of the model counter; a run that takes longer is stopped and "
+          "the measure fails",
+          [](CliOptions& o, const std::string& v) { return parse_positive_number(v, o.run.ganak_timeout); },
+          "`run.ganak_timeout`");
 
-    t.section("UVL input (R-UVL-03)");
+    t.section("UVL input");
     t.add("--strict-uvl", "", "", {}, "off",
           "A skipped UVL constraint (not Boolean, or naming a feature that the model does not "
           "declare, such as an imported one) is an error (exit code 6)",
           flag([](CliOptions& o) -> bool& { return o.run.strict_uvl; }),
           "`run.strict_uvl = true`");
 
-    t.section("Compatibility (R-PRI-06)");
+    t.section("Compatibility");
     // The preset itself is applied by the parser before any other argument.
     t.add("--legacy", "", "", {}, "off",
-          "Reproduce the output of Kestrel 1.x (except defects D5\u2013D7)",
+          "Reproduce the output of Kestrel 1.x (its known defects stay fixed)",
           [](CliOptions&, const std::string&) { return true; },
           "`set_legacy()` (`graphwright::apply_legacy()` for `GenerateOptions`); call it before "
           "setting other fields");

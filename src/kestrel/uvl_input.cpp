@@ -66,7 +66,7 @@ bool prepare_uvl_input(const AnalysisOptions& options, const std::string& output
     if (conversion.typed_features > 0)
         request.warnings.push_back(input + ": " + std::to_string(conversion.typed_features) +
                                    " feature(s) are declared Integer, String or Real; they are encoded only by their "
-                                   "presence, their values are not represented (R-UVL-06).");
+                                   "presence, their values are not represented.");
     for (const std::string& m : conversion.duplicate_names) request.warnings.push_back(input + ": " + m);
 
     if (conversion.skipped_count >= 1 && options.run.strict_uvl) {

@@ -12,7 +12,7 @@ bool BackboneSimplifier::simplify(const std::string& input_path, const std::stri
     if (verbose) cv::out() << "Backbone simplification started..." << std::endl;
     std::ifstream in(input_path);
     if (!in) {
-        cv::err() << "Error: Cannot open input DIMACS file: " << input_path << std::endl;
+        cv::err() << "Error: Cannot open input DIMACS file: " << cv::printable(input_path) << std::endl;
         return false;
     }
     num_variables = 0;

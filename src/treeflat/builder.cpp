@@ -13,8 +13,8 @@ const char* const kUnparsedReason =
     "attribute access, or typed feature references)";
 
 void warn_skipped(int32_t line, const std::string& text, const std::string& reason) {
-    cv::err() << "Warning: line " << line << ": constraint \"" << text << "\" was skipped: " << reason << "."
-              << std::endl;
+    cv::err() << "Warning: line " << line << ": constraint \"" << cv::printable(text) << "\" was skipped: " << reason
+              << "." << std::endl;
 }
 
 std::string strip_quotes(const std::string& text, char quote) {

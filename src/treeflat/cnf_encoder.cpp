@@ -58,8 +58,9 @@ std::string CNFModel::to_string() const {
 RelationEncoder::RelationEncoder(CNFModel& cnf_model, CNFMode mode) : cnf_(cnf_model), mode_(mode) {}
 
 int32_t RelationEncoder::parent_var(const Relation& relation) const {
-    if (!relation.parent) throw std::runtime_error("Relation has no parent");
-    return cnf_.get_variable(relation.parent->name);
+    const auto parent = relation.parent.lock();
+    if (!parent) throw std::runtime_error("Relation has no parent");
+    return cnf_.get_variable(parent->name);
 }
 
 std::vector<int32_t> RelationEncoder::child_vars(const Relation& relation) const {
@@ -114,7 +115,8 @@ namespace {
 
 std::string group_place(const Relation& relation, const char* kind) {
     std::string where = relation.line > 0 ? "line " + std::to_string(relation.line) + ": " : std::string();
-    return where + "the " + kind + " group under feature '" + (relation.parent ? relation.parent->name : "") +
+    const auto parent = relation.parent.lock();
+    return where + "the " + kind + " group under feature '" + (parent ? parent->name : "") +
            "' with " + std::to_string(relation.children.size()) + " children";
 }
 
@@ -193,8 +195,8 @@ FMToCNF::FMToCNF(std::shared_ptr<FeatureModel> model) : model_(std::move(model))
 
 void FMToCNF::skip(const Constraint& constraint, const std::string& reason) {
     model_->skipped.push_back({constraint.text, constraint.line, reason});
-    cv::err() << "Warning: line " << constraint.line << ": constraint \"" << constraint.text
-              << "\" was skipped: " << reason << "." << std::endl;
+    cv::err() << "Warning: line " << constraint.line << ": constraint \"" << cv::printable(constraint.text)
+              << "\" was skipped: " << cv::printable(reason) << "." << std::endl;
 }
 
 CNFModel FMToCNF::transform(CNFMode mode) {
@@ -211,7 +213,7 @@ CNFModel FMToCNF::transform(CNFMode mode) {
         if (seen == first_line.end()) {
             first_line[feature->name] = feature->line;
         } else if (reported.insert(feature->name).second) {
-            cv::err() << "Warning: line " << feature->line << ": feature \"" << feature->name
+            cv::err() << "Warning: line " << feature->line << ": feature \"" << cv::printable(feature->name)
                       << "\" has the same name as the feature at line " << seen->second
                       << "; both are encoded as one variable." << std::endl;
             duplicate_names.push_back("line " + std::to_string(feature->line) + ": feature \"" + feature->name +

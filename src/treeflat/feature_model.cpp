@@ -93,7 +93,8 @@ RelationType Relation::determine_type() const {
 }
 
 std::string Relation::to_string() const {
-    std::string s = "Relation(" + (parent ? parent->name : std::string("NULL")) + " -> [";
+    const auto owner = parent.lock();
+    std::string s = "Relation(" + (owner ? owner->name : std::string("NULL")) + " -> [";
     for (size_t i = 0; i < children.size(); ++i) {
         if (i) s += ", ";
         s += children[i] ? children[i]->name : std::string("NULL");

@@ -42,7 +42,9 @@ public:
     Relation(const std::shared_ptr<Feature>& parent, std::vector<std::shared_ptr<Feature>> children,
              int32_t lower, int32_t upper);
 
-    std::shared_ptr<Feature> parent;
+    // Non-owning like Feature::parent: the tree is owned from the root down only and holds no
+    // reference cycle, so it is freed on every way out, a conversion that fails half-way included.
+    std::weak_ptr<Feature> parent;
     std::vector<std::shared_ptr<Feature>> children;
     int32_t lower;
     int32_t upper;  // -1: no upper bound
@@ -83,5 +85,6 @@ public:
     std::string to_string() const;
 };
 
-// Breaks the parent/child reference cycles so that the whole model is freed.
+// Drops the model after clearing the links of every feature, so that nothing kept elsewhere
+// (a feature or a relation) holds on to the rest of the tree.
 void release_model(std::shared_ptr<FeatureModel>& model);

@@ -18,11 +18,6 @@ namespace treeflat {
 
 namespace {
 
-struct ModelRelease {
-    std::shared_ptr<FeatureModel>& model;
-    ~ModelRelease() { release_model(model); }
-};
-
 bool read_file(const std::string& path, std::string& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return false;
@@ -101,10 +96,8 @@ public:
         return !stopped();
     }
 
-    std::shared_ptr<FeatureModel>& model() { return model_; }
-
     void progress(const std::string& message) const {
-        if (verbose_) cv::out() << message << std::endl;
+        if (verbose_) cv::out() << cv::printable(message) << std::endl;
     }
 
 private:
@@ -127,7 +120,7 @@ private:
                                   ": it is encoded as one feature, mandatory or optional as its group says; the "
                                   "number of its copies, and what each copy has, are not represented";
             report_.feature_cardinalities.push_back(message);
-            cv::err() << "Warning: " << message << "." << std::endl;
+            cv::err() << "Warning: " << cv::printable(message) << "." << std::endl;
         }
     }
 
@@ -146,7 +139,6 @@ ConversionReport TreeFlat::convert_report(const std::string& input_path, const s
                                           ConversionMode mode) {
     ConversionReport report;
     Conversion conversion(verbose_, control_, report);
-    ModelRelease release{conversion.model()};
     try {
         CNFModel cnf;
         if (!conversion.run(input_path, mode, true, cnf)) return report;
@@ -196,7 +188,6 @@ std::string TreeFlat::convert_to_string(const std::string& input_path, Conversio
                                         ConversionResult& result) {
     ConversionReport report;
     Conversion conversion(verbose_, control_, report);
-    ModelRelease release{conversion.model()};
     std::string text;
     try {
         CNFModel cnf;

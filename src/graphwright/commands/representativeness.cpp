@@ -1,12 +1,17 @@
 #include "graphwright/commands/representativeness.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -62,16 +67,35 @@ bool vertex_ok(std::int32_t v, std::size_t vertices) {
     return v >= 1 && static_cast<std::size_t>(v) <= vertices;
 }
 
-// Starts `counter` on `cnf_path` with stdout and stderr on one pipe and collects everything
-// it prints. `started` is false when the process could not be created (`spawn_errno` says why).
+// More output than any count needs; a counter that prints beyond it is stopped.
+constexpr std::size_t kMaxCounterOutput = std::size_t(16) << 20;
+// Longer limits are no limit in practice, and the deadline stays far from overflowing.
+constexpr double kLongestTimeout = 1e9;
+
+// Starts `counter` on `cnf_path` with stdout and stderr on one pipe and collects what it
+// prints, for at most `timeout_seconds` and `kMaxCounterOutput` bytes; past either it is
+// killed. `started` is false when the process could not be created (`spawn_errno` says why).
 struct CounterRun {
     bool started = false;
     int spawn_errno = 0;
     int status = 0;  // 0 only for a normal exit with code 0
+    bool timed_out = false;
+    bool too_much_output = false;
     std::string output;
 };
 
-CounterRun spawn_and_read(const std::string& counter, const std::string& cnf_path) {
+CounterRun spawn_and_read(const std::string& counter, const std::string& cnf_path,
+                          double timeout_seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                           std::min(timeout_seconds, kLongestTimeout)));
+    auto milliseconds_left = [&deadline]() -> int {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return 0;
+        return left.count() > 60000 ? 60000 : static_cast<int>(left.count()) + 1;
+    };
+
     CounterRun run;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -84,14 +108,23 @@ CounterRun spawn_and_read(const std::string& counter, const std::string& cnf_pat
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // Nothing else the host has open (R's files and sockets, other pipes) reaches the counter.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#elif defined(__APPLE__)
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_CLOEXEC_DEFAULT);
+#endif
 
     // An argument vector, no shell: no character of either path can change the command.
     std::string arg0 = counter;
     std::string arg1 = cnf_path;
     char* argv[] = {&arg0[0], &arg1[0], nullptr};
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, counter.c_str(), &actions, nullptr, argv, environ);
+    const int rc = ::posix_spawnp(&pid, counter.c_str(), &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     ::close(fds[1]);
     if (rc != 0) {
         ::close(fds[0]);
@@ -102,8 +135,21 @@ CounterRun spawn_and_read(const std::string& counter, const std::string& cnf_pat
 
     char buffer[4096];
     for (;;) {
+        const int wait_ms = milliseconds_left();
+        if (wait_ms == 0) {
+            run.timed_out = true;
+            break;
+        }
+        pollfd readable{fds[0], POLLIN, 0};
+        const int ready = ::poll(&readable, 1, wait_ms);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
         const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
         if (got > 0) {
+            if (run.output.size() + static_cast<std::size_t>(got) > kMaxCounterOutput) {
+                run.too_much_output = true;
+                break;
+            }
             run.output.append(buffer, static_cast<std::size_t>(got));
         } else if (got < 0 && errno == EINTR) {
             continue;
@@ -113,11 +159,24 @@ CounterRun spawn_and_read(const std::string& counter, const std::string& cnf_pat
     }
     ::close(fds[0]);
 
+    // A counter that closed its output may still run: it gets the rest of the time.
     int wstatus = 0;
-    pid_t waited;
-    do {
-        waited = ::waitpid(pid, &wstatus, 0);
-    } while (waited < 0 && errno == EINTR);
+    pid_t waited = 0;
+    while (!run.timed_out && !run.too_much_output) {
+        waited = ::waitpid(pid, &wstatus, WNOHANG);
+        if (waited != 0 && !(waited < 0 && errno == EINTR)) break;
+        if (milliseconds_left() == 0) {
+            run.timed_out = true;
+            break;
+        }
+        ::usleep(10000);
+    }
+    if (run.timed_out || run.too_much_output) {
+        ::kill(pid, SIGKILL);
+        do {
+            waited = ::waitpid(pid, &wstatus, 0);
+        } while (waited < 0 && errno == EINTR);
+    }
     if (waited < 0) {
         run.status = -1;
     } else if (WIFEXITED(wstatus)) {
@@ -139,8 +198,21 @@ double decimal_ratio(const std::string& a, const std::string& b) {
 }
 
 std::string run_model_counter(const std::string& counter, const std::string& cnf_path,
-                              std::string& error) {
-    const CounterRun run = spawn_and_read(counter, cnf_path);
+                              double timeout_seconds, std::string& error) {
+    const CounterRun run = spawn_and_read(counter, cnf_path, timeout_seconds);
+    if (run.timed_out) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", timeout_seconds);
+        error = "the model counter '" + counter + "' did not finish counting '" + cnf_path + "' within " +
+                seconds + " seconds and was stopped; allow it more time with --ganak-timeout SECONDS";
+        return "";
+    }
+    if (run.too_much_output) {
+        error = "the model counter '" + counter + "' printed more than " +
+                std::to_string(kMaxCounterOutput >> 20) + " MiB while counting '" + cnf_path +
+                "' and was stopped; check that --ganak names GANAK";
+        return "";
+    }
     if (!run.started) {
         // Without a shell a missing program cannot print "not found": say it here, with the hint.
         if (run.spawn_errno == ENOENT) {
@@ -189,7 +261,8 @@ bool measure_representativeness(const DimacsFormula& formula,
                                 const std::vector<Link>& requires_,
                                 const std::vector<Link>& excludes,
                                 const std::vector<Link>& atleastone, const std::string& prefix,
-                                const std::string& counter, Representativeness& result,
+                                const std::string& counter, double timeout_seconds,
+                                Representativeness& result,
                                 std::string& error) {
     const std::size_t vertices = vertex_variables.size();
 
@@ -271,9 +344,9 @@ bool measure_representativeness(const DimacsFormula& formula,
         result.files.push_back(file.path);
     }
 
-    result.configurations = run_model_counter(counter, formula_path, error);
+    result.configurations = run_model_counter(counter, formula_path, timeout_seconds, error);
     if (result.configurations.empty()) return false;
-    result.graph_choices = run_model_counter(counter, graphs_path, error);
+    result.graph_choices = run_model_counter(counter, graphs_path, timeout_seconds, error);
     if (result.graph_choices.empty()) return false;
 
     result.share = decimal_ratio(result.configurations, result.graph_choices);

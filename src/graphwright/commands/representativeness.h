@@ -22,7 +22,7 @@ struct Representativeness {
 extern const char* const kModelCounterReleasePage;
 
 // Writes "<prefix>__count_graphs.cnf" and "<prefix>__count_formula.cnf", counts both with
-// `counter` and fills `result`. `vertex_variables[i - 1]` is the formula variable of vertex i
+// `counter` (each run stopped after `timeout_seconds`) and fills `result`. `vertex_variables[i - 1]` is the formula variable of vertex i
 // (0 for none); the relations and the ids of `core`/`dead` are 1-based vertex numbers.
 // False with one message in `error`; files already written stay listed in `result.files`.
 bool measure_representativeness(const DimacsFormula& formula,
@@ -32,15 +32,18 @@ bool measure_representativeness(const DimacsFormula& formula,
                                 const std::vector<Link>& requires_,
                                 const std::vector<Link>& excludes,
                                 const std::vector<Link>& atleastone, const std::string& prefix,
-                                const std::string& counter, Representativeness& result,
+                                const std::string& counter, double timeout_seconds,
+                                Representativeness& result,
                                 std::string& error);
 
 // a / b for two decimal strings of any length: 0 when a is 0, infinity when b is 0.
 double decimal_ratio(const std::string& a, const std::string& b);
 
-// Runs `counter` with `cnf_path` as its only argument (no shell involved) and returns the
-// count it printed; empty on failure, with the message in `error`.
+// Runs `counter` with `cnf_path` as its only argument (no shell involved, no descriptor of
+// ours inherited) and returns the count it printed; empty on failure, with the message in
+// `error`. A counter still running after `timeout_seconds`, or printing far more than a
+// counter does, is killed and fails.
 std::string run_model_counter(const std::string& counter, const std::string& cnf_path,
-                              std::string& error);
+                              double timeout_seconds, std::string& error);
 
 }  // namespace graphwright

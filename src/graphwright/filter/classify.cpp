@@ -437,8 +437,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
         long long values = 0;
         for (std::int32_t v = 1; v <= n; ++v)
             if (c.vars[v].var_class == VarClass::VALUE) ++values;
-        c.warnings.push_back("value detection for non-Boolean options is heuristic for KConfigReader formulas "
-                             "(R-FLT-10): " +
+        c.warnings.push_back("value detection for non-Boolean options is heuristic for KConfigReader formulas: " +
                              std::to_string(values) +
                              " variables classified as VALUE. Give the declared option names with --decls to make "
                              "it exact.");

@@ -66,7 +66,7 @@ std::string resolve_collisions(const DimacsFormula& formula, Classification& c) 
     }
     if (remembered.empty()) return {};
     std::string text = std::to_string(remembered.size()) +
-                       " names would collide after normalisation (R-FLT-19) and keep their original names: ";
+                       " names would collide after normalisation and keep their original names: ";
     std::size_t i = 0;
     for (const std::string& name : remembered) {
         if (i == 10) break;

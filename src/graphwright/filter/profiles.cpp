@@ -168,7 +168,7 @@ ProfileDetection detect_profile(const DimacsFormula& formula, const ClassifyCont
     }
     d.profile = Translator::Generic;
     d.how = "default";
-    d.evidence = "no rule of R-FLT-02 matched";
+    d.evidence = "no detection rule matched";
     return d;
 }
 

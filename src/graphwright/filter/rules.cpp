@@ -91,13 +91,13 @@ std::vector<ProfileRule> kconfigreader_rules() {
              [](const Scope&, std::int32_t, const std::string& n) { return prefix_digits(n, "k!"); }),
         rule("R2", "`^CHOICE_[0-9]+$`", VarClass::CHOICE, "drop",
              [](const Scope&, std::int32_t, const std::string& n) { return prefix_digits(n, "CHOICE_"); }),
-        rule("R3", "`^(.+)_MODULE$` and the prefix exists as a variable (R-FLT-12)", VarClass::MODULE,
-             "merge (`--tristate`, R-FLT-11)",
+        rule("R3", "`^(.+)_MODULE$` and the prefix exists as a variable", VarClass::MODULE,
+             "merge (`--tristate`); the merged node has the rule R-FLT-11",
              [](const Scope& s, std::int32_t, const std::string& n) { return module_name(s, n, "_MODULE"); }),
         rule("R4",
              "value variable of a non-Boolean option: `P_n`, `P_nonempty`, `P_`, or `P_<s>` with `s` empty or not "
-             "starting with an upper-case letter, for `P` in NB (R-FLT-10); also `P=<v>` when `P=n` exists",
-             VarClass::VALUE, "merged into one node per option (`--nonbool merge`)",
+             "starting with an upper-case letter, for `P` in NB; also `P=<v>` when `P=n` exists",
+             VarClass::VALUE, "merged into one node per option (`--nonbool merge`), which has the rule R-FLT-10",
              [](const Scope& s, std::int32_t, const std::string& n) {
                  return !kconfigreader_value_option(s, n).empty();
              }),
@@ -112,7 +112,7 @@ std::vector<ProfileRule> kconfigsampler_rules() {
     return {
         rule("S1", "`^ART_[0-9]+$`", VarClass::TSEITIN, "drop",
              [](const Scope&, std::int32_t, const std::string& n) { return prefix_digits(n, "ART_"); }),
-        rule("S2", "`^boolean_(.+)$`", VarClass::OPTION, "keep, renamed to the captured name (R-FLT-19)",
+        rule("S2", "`^boolean_(.+)$`", VarClass::OPTION, "keep, renamed to the captured name (see Names)",
              [](const Scope&, std::int32_t, const std::string& n) { return n.size() > 8 && starts_with(n, "boolean_"); }),
         rule("S3", "`^(string|int|hex)_(.+)_EQ_(.*)$` (prefix match, any characters)", VarClass::VALUE,
              "drop (`--nonbool merge` or `drop`)",
@@ -123,7 +123,7 @@ std::vector<ProfileRule> kconfigsampler_rules() {
              [](const Scope&, std::int32_t, const std::string& n) { return sampler_bitvector(n); }),
         rule("S5", "`^ENV_`", VarClass::ENVIRONMENT, "drop",
              [](const Scope&, std::int32_t, const std::string& n) { return starts_with(n, "ENV_"); }),
-        rule("S6", "`^tristate_(.+)$`", VarClass::OPTION, "keep, renamed (R-FLT-19)",
+        rule("S6", "`^tristate_(.+)$`", VarClass::OPTION, "keep, renamed (see Names)",
              [](const Scope&, std::int32_t, const std::string& n) { return n.size() > 9 && starts_with(n, "tristate_"); }),
     };
 }
@@ -188,7 +188,7 @@ std::vector<ProfileRule> lvat_rules() {
         rule("L2", "`^_X[0-9]+(_m)?$`", VarClass::TSEITIN, "drop",
              [](const Scope&, std::int32_t, const std::string& n) { return lvat_auxiliary_name(n); }),
         rule("L3", "`^(.+)_m$` and the prefix exists as a variable", VarClass::MODULE,
-             "merge (`--tristate`, R-FLT-11)",
+             "merge (`--tristate`); the merged node has the rule R-FLT-11",
              [](const Scope& s, std::int32_t, const std::string& n) { return module_name(s, n, "_m"); }),
         rule("L4", "everything else", VarClass::OPTION, "keep",
              [](const Scope&, std::int32_t, const std::string& n) { return !n.empty(); }),

@@ -79,7 +79,7 @@ Json run_checks(const CheckInput& in) {
     Check c3{"R-CHK-03", "excludes is symmetric and has no loops"};
     Check c4{"R-CHK-04", "no vertex is core or dead (--fixed-nodes drop)"};
     Check c5{"R-CHK-05",
-             "consistency of the three graphs (C\xC2\xB7" "A \xE2\x8A\x86 D, A\xC2\xB7" "D \xE2\x8A\x86 A, R-OR-02 cross-check)"};
+             "consistency of the three graphs (C\xC2\xB7" "A \xE2\x8A\x86 D, A\xC2\xB7" "D \xE2\x8A\x86 A, cross-check of requires with at-least-one)"};
     Check c6{"R-CHK-06", "no option requires two options that exclude each other"};
     Check c7{"R-CHK-07", "vertex identifiers in 1..N and unique names"};
 
@@ -182,11 +182,11 @@ Json run_checks(const CheckInput& in) {
             size_t i = 0, j = 0;
             while (i < req.size() || j < imp.size()) {
                 if (j == imp.size() || (i < req.size() && req[i] < imp[j])) {
-                    c5.violate("cross-check (R-OR-02): " + name(req[i].first - 1) + " -> " + name(req[i].second - 1) +
+                    c5.violate("cross-check: " + name(req[i].first - 1) + " -> " + name(req[i].second - 1) +
                                " is in requires but not implied under v = false");
                     ++i;
                 } else if (i == req.size() || imp[j] < req[i]) {
-                    c5.violate("cross-check (R-OR-02): " + name(imp[j].first - 1) + " -> " + name(imp[j].second - 1) +
+                    c5.violate("cross-check: " + name(imp[j].first - 1) + " -> " + name(imp[j].second - 1) +
                                " is implied under v = false but not in requires");
                     ++j;
                 } else {

@@ -6,12 +6,47 @@
 #include "entry/driver.h"
 
 TEST(Console, CaptureCollectsErrorTextOnly) {
+    testing::internal::CaptureStdout();
     cv::start_capture();
     cv::err() << "a" << 1;
     cv_eprintf("%d%%\n", 5);
-    cv::out() << "";  // the output stream is never captured
+    cv::out() << "to the output\n";  // the output stream is never captured
+    cv_printf("%s\n", "printed too");
     EXPECT_EQ(cv::stop_capture(), "a15%\n");
     EXPECT_EQ(cv::stop_capture(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the output\nprinted too\n");
+}
+
+TEST(Console, PrintableShowsControlsAndBrokenUtf8AsHex) {
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string shown;
+    } cases[] = {
+        {"plain name_1 with\ttab", 100, "plain name_1 with\ttab"},
+        {"\x1b[31mRED\x07", 100, "\\x1b[31mRED\\x07"},
+        {std::string("a\0b\x7f\n", 5), 100, "a\\x00b\\x7f\\x0a"},
+        // Valid UTF-8 stays: two, three and four bytes.
+        {"caf\xc3\xa9 \xe2\x89\xa1 \xf0\x9f\x98\x80", 100, "caf\xc3\xa9 \xe2\x89\xa1 \xf0\x9f\x98\x80"},
+        // A gzip header, a lone continuation byte, a sequence cut short, an overlong form, a
+        // surrogate, a code point past U+10FFFF, and bytes that never occur.
+        {"\x1f\x8b\x08", 100, "\\x1f\\x8b\\x08"},
+        {"x\x80y", 100, "x\\x80y"},
+        {"\xe2\x89", 100, "\\xe2\\x89"},
+        {"\xc0\xaf", 100, "\\xc0\\xaf"},
+        {"\xed\xa0\x80", 100, "\\xed\\xa0\\x80"},
+        {"\xf4\x90\x80\x80", 100, "\\xf4\\x90\\x80\\x80"},
+        {"\xfe\xff", 100, "\\xfe\\xff"},
+        // C1 controls (U+009B is a one-character escape sequence on some terminals).
+        {"\xc2\x9b" "2J", 100, "\\xc2\\x9b" "2J"},
+        // Cut after `limit` bytes, never inside a character.
+        {"abcdef", 3, "abc..."},
+        {"abc", 3, "abc"},
+        {"ab\xc3\xa9z", 3, "ab\xc3\xa9..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cv::printable(c.text, c.limit), c.shown) << c.text;
+    EXPECT_EQ(cv::printable(std::string(1000, 'n')), std::string(1000, 'n'));
+    EXPECT_EQ(cv::printable_lines("one \x1b\ntwo\n\n"), "one \\x1b\ntwo\n\n");
 }
 
 TEST(Console, RestartingCaptureDiscardsCollectedText) {
@@ -68,7 +103,11 @@ TEST(Driver, CommandLineFailures) {
 }
 
 TEST(Driver, HelpIsReturnedNotPrinted) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     GenerateRecord r = cv_generate_cpp({"no-such-dir/m.dimacs", "--help"}, "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.error, "");
     EXPECT_NE(r.help.find("kestrel"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphwright/dimacs.h"
+#include "graphwright/json.h"
 #include "harness.h"
 #include "treeflat/treeflat.h"
 
@@ -70,6 +71,8 @@ TEST(HostileDimacs, QuotedTextIsEscapedAndShort) {
         {"p cnf 1 1\n1 \x1b]0;title\x07\x1b[2J 0\n", ":2: unexpected text '\\x1b]0;title\\x07\\x1b[2J 0'"},
         {"p cnf 1 1\n" + std::string(64, '\0') + "\n", ":2: unexpected text '" + nul20 + "' where"},
         {"p cnf \x7f 1\n", ":1: malformed problem line 'p cnf \\x7f 1'."},
+        // A gzip file given as DIMACS: bytes that are not UTF-8 are shown as \xNN too.
+        {"\x1f\x8b\x08\xff\xfe" "abc\n", ":1: unexpected text '\\x1f\\x8b\\x08\\xff\\xfe" "abc' where"},
         {"p cnf x " + std::string(10u << 20, 'y') + "\n", ":1: malformed problem line 'p cnf x " +
                                                             std::string(192, 'y') + "...'. Expected"},
     };
@@ -81,7 +84,39 @@ TEST(HostileDimacs, QuotedTextIsEscapedAndShort) {
         EXPECT_NE(error.find(c.message_part), std::string::npos) << error.substr(0, 400);
         EXPECT_LT(error.size(), 500u);
         for (char ch : error) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << error;
+        EXPECT_TRUE(graphwright::Json::valid_utf8(error)) << error;
     }
+}
+
+// Names come from the file: on the terminal they are shown through the quoting of messages, in
+// every command; the files keep their bytes.
+TEST(HostileNames, EscapeSequencesNeverReachTheTerminal) {
+    ScratchDir dir;
+    const std::string red = "\x1b[31mRED";
+    const std::string shown = "\\x1b[31mRED";
+    write_file(dir / "m.dimacs", "c 1 " + red + "\nc 2 b\nc 3 c\np cnf 3 2\n-1 2 0\n-1 -3 0\n");
+    write_file(dir / "renames.txt", "\x1b]0;owned\x07\tx\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string shown_part;
+    } runs[] = {
+        // The warning about names that matched no rule lists this one.
+        {{dir / "m.dimacs", "-o", dir / "out"}, "kept (--unknown-names keep), e.g. " + shown},
+        {{"explain", dir / "out/m", "--requires", red, "b"}, "'" + shown + "' requires 'b': yes"},
+        {{"explain", dir / "out/m", "--conflict", red, "c"}, "'" + shown + "' and 'c' exclude each other: yes"},
+        {{"diff", dir / "out/m", dir / "out/m", "-o", dir / "diff", "--rename", dir / "renames.txt"},
+         "not options of the old run: '\\x1b]0;owned\\x07'"},
+        {{"explain", dir / "out/m", "--requires", red, "\x9b" "2J"}, "'\\x9b" "2J'"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.args[0] + " " + run.args[1]);
+        const faults::RunResult r = run_kestrel(run.args);
+        const std::string text = r.out + r.err;
+        EXPECT_NE(text.find(run.shown_part), std::string::npos) << text;
+        for (char ch : text) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\n') << text;
+        EXPECT_TRUE(graphwright::Json::valid_utf8(text)) << text;
+    }
+    EXPECT_NE(read_file(dir / "out/m__requires.net").find("1 \"" + red + "\"\n"), std::string::npos);
 }
 
 // Two thousand million variables and one clause: the memory message, not a crash or the

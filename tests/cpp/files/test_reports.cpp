@@ -96,7 +96,7 @@ TEST(SummaryLayout, OptionsObject) {
                                 "abstract", "fixed_nodes", "unnamed", "unknown_names", "decls", "decls_unconstrained",
                                 "keep_type_prefix", "strip_config_prefix", "keep_pattern", "drop_pattern",
                                 "drop_names", "filter_at", "or_graph", "atomic", "minimal", "kernel",
-                                "representativeness", "ganak", "check", "fail_on_check", "strict_uvl", "legacy",
+                                "representativeness", "ganak", "ganak_timeout", "check", "fail_on_check", "strict_uvl", "legacy",
                                 "threads", "output", "progress", "max_matrix_memory_gb", "detector",
                                 "unknown_names_effective"}));
     const struct {
@@ -171,7 +171,7 @@ TEST(SummaryLayout, ChecksSection) {
     std::vector<std::string> failed;
     Json j = checks_section(CrossCheck{true, false, 3}, merge, &report, failed);
     EXPECT_EQ(keys(j), (Strings{"or_graph_crosscheck", "merge_check", "passed", "method", "results"}));
-    EXPECT_EQ(failed, (Strings{"R-OR-02 cross-check", "merge check (R-CLS-01)", "R-CHK-03"}));
+    EXPECT_EQ(failed, (Strings{"or_graph_crosscheck", "merge_check", "R-CHK-03"}));
     EXPECT_EQ(j["merge_check"]["violations"].integer, 12);
     EXPECT_EQ(j["merge_check"]["examples"].items().size(), 10u);
     EXPECT_EQ(j["or_graph_crosscheck"]["mismatches"].integer, 3);

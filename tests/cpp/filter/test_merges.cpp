@@ -49,7 +49,7 @@ TEST(Names, CollisionsFallBackToRawNames) {
     EXPECT_EQ(c.vars[5].output_name, "C");
     ASSERT_FALSE(c.warnings.empty());
     EXPECT_EQ(c.warnings.back(),
-              "1 names would collide after normalisation (R-FLT-19) and keep their original names: A");
+              "1 names would collide after normalisation and keep their original names: A");
 
     // An unnamed variable gives way with a trailing "_", again and again if needed; a dropped
     // one never collides.
@@ -69,7 +69,7 @@ TEST(Names, CollisionsFallBackToRawNames) {
     EXPECT_EQ(u.vars[5].output_name, "v5");
     bool found = false;
     for (const std::string& w : u.warnings)
-        if (w == "3 names would collide after normalisation (R-FLT-19) and keep their original names: v12, v12_, v4")
+        if (w == "3 names would collide after normalisation and keep their original names: v12, v12_, v4")
             found = true;
     EXPECT_TRUE(found);
     EXPECT_EQ(run(g, Translator::Generic).vars[12].output_name, "v12");  // unnamed and dropped

@@ -118,7 +118,7 @@ TEST(Rules, KConfigReaderModulesAndValues) {
     EXPECT_EQ(c.nonbool_without_not_set, (std::vector<std::string>{"Q", "S"}));
     ASSERT_FALSE(c.warnings.empty());
     EXPECT_EQ(c.warnings[0],
-              "value detection for non-Boolean options is heuristic for KConfigReader formulas (R-FLT-10): 10 "
+              "value detection for non-Boolean options is heuristic for KConfigReader formulas: 10 "
               "variables classified as VALUE. Give the declared option names with --decls to make it exact.");
 
     struct Mode {

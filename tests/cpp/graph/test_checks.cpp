@@ -78,7 +78,7 @@ TEST(Checks, ThreeGraphsAndCrossCheck) {
     std::vector<std::string> ex = examples(r, "R-CHK-05");
     EXPECT_EQ(ex, (std::vector<std::string>{
                       "a -> c missing (C\xC2\xB7" "A: a # b, b v c)",
-                      "cross-check (R-OR-02): c -> a is implied under v = false but not in requires"}));
+                      "cross-check: c -> a is implied under v = false but not in requires"}));
 }
 
 TEST(Checks, CountsStayExactBeyondTenExamples) {

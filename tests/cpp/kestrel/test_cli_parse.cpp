@@ -129,10 +129,11 @@ TEST(ParseGenerateArgs, StoresEachOptionInItsField) {
              EXPECT_FALSE(o.output.fail_on_check);
              EXPECT_TRUE(o.run.strict_uvl);
          }},
-        {{"--representativeness", "--ganak", "/opt/ganak"}, [](const CliOptions& o) {
+        {{"--representativeness", "--ganak", "/opt/ganak", "--ganak-timeout", "1.5"}, [](const CliOptions& o) {
              EXPECT_TRUE(o.output.representativeness);
              EXPECT_TRUE(o.output.or_graph);
              EXPECT_EQ(o.run.ganak, "/opt/ganak");
+             EXPECT_DOUBLE_EQ(o.run.ganak_timeout, 1.5);
          }},
         {{"--max-matrix-memory", "0.5"},
          [](const CliOptions& o) { EXPECT_DOUBLE_EQ(o.run.max_matrix_memory_gb, 0.5); }},
@@ -182,6 +183,8 @@ TEST(ParseGenerateArgs, RejectsWithExactMessages) {
         {{"--decls", ""}, "invalid value '' for --decls (expected FILE)."},
         {{"--drop-names="}, "invalid value '' for --drop-names (expected FILE)."},
         {{"--ganak="}, "invalid value '' for --ganak (expected PATH)."},
+        {{"--ganak-timeout", "0"}, "invalid value '0' for --ganak-timeout (expected SECONDS)."},
+        {{"--ganak-timeout=inf"}, "invalid value 'inf' for --ganak-timeout (expected SECONDS)."},
         {{"--mig=yes"}, "invalid value 'yes' for --mig; accepted values: on, off."},
         {{"--translator", "KMax"},
          "invalid value 'KMax' for --translator; accepted values: auto, kmax, kconfigreader, "
@@ -358,6 +361,18 @@ TEST(EngineOptions, ValidateReportsTheFirstFailedCheck) {
              g.run.ganak = "";
          }, ganak},
         {"empty counter unused", [](GenerateOptions& g) { g.run.ganak = ""; }, ""},
+        {"counter without time", [](GenerateOptions& g) {
+             g.output.representativeness = true;
+             g.output.or_graph = true;
+             g.run.ganak_timeout = 0;
+         }, "the time limit of the model counter must be a positive number of seconds (got 0). Give a positive "
+            "value (run.ganak_timeout, option --ganak-timeout), for example 3600."},
+        {"endless time for the counter", [](GenerateOptions& g) {
+             g.output.representativeness = true;
+             g.output.or_graph = true;
+             g.run.ganak_timeout = std::numeric_limits<double>::infinity();
+         }, "the time limit of the model counter must be a positive number of seconds (got inf). Give a positive "
+            "value (run.ganak_timeout, option --ganak-timeout), for example 3600."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -103,6 +103,15 @@ TEST(Conversion, FailuresGiveOneMessage) {
         {"features\n    A\n        [1..99999999999]\n            B\n",
          "line 3: the group cardinality [1..99999999999] holds a number that is not a 32-bit integer"},
         {"features\n    A\nconstraints\n    A > 99999999999\n", "line 4: the number 99999999999 is not a 32-bit integer"},
+        // Failures after part of the tree exists: the leak check of the sanitizer run sees
+        // a tree that is not released.
+        {"features\n    A\n        optional\n            B\nconstraints\n    B > 99999999999\n",
+         "line 6: the number 99999999999 is not a 32-bit integer"},
+        {"features\n    A\n        optional\n            B\n                mandatory\n                    C\n"
+         "        [1..99999999999]\n            D\n",
+         "line 7: the group cardinality [1..99999999999] holds a number that is not a 32-bit integer"},
+        {"features\n    A\n        mandatory\n            B\n        optional\n            C {constraint C > 99999999999}\n",
+         "the number 99999999999 is not a 32-bit integer"},
         {"features\n    A \xff\n", "is not valid UTF-8 text"},
     };
     for (const auto& [text, message] : cases) {
