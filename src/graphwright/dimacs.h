@@ -38,6 +38,9 @@ constexpr std::int32_t kMaxDimacsNumber = 2000000000;
 
 // Reads `path` into `formula` (reset first). On failure returns false with one message in `error`.
 bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error);
+// The same, and the line on which each clause begins (one entry per clause) into `clause_lines`.
+bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error,
+                 std::vector<long long>* clause_lines);
 
 // Warnings about a formula that was read successfully: fewer clauses than its problem line
 // declares, and names that are not valid UTF-8. Empty when there is nothing to say.
