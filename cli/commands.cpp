@@ -373,7 +373,11 @@ void print_why(const Json& result, std::ostream& out) {
             continue;
         }
         out << text << " group under " << parent << ":";
-        for (const Json& clause : entry.find("clauses")->items()) out << "  " << clause_text(clause);
+        const char* separator = " ";
+        for (const Json& clause : entry.find("clauses")->items()) {
+            out << separator << clause_text(clause);
+            separator = "; ";
+        }
         out << "\n";
     }
 }
