@@ -65,8 +65,9 @@ public:
     CoreSolver(std::int32_t n, std::size_t clauses, double seconds)
         : n_(n), deadline_(std::chrono::steady_clock::now() +
                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {
-        for (std::int64_t v = 0; v <= n + static_cast<std::int64_t>(clauses); ++v) solver_.newVar();
-        for (std::size_t c = 0; c < clauses; ++c) solver_.setDecisionVar(selector(c), false);
+        for (std::int32_t v = 0; v <= n; ++v) solver_.newVar();
+        // Selectors are only ever assumed: the search never branches on them.
+        for (std::size_t c = 0; c < clauses; ++c) solver_.newVar(true, false);
     }
 
     Minisat::Var selector(std::size_t clause) const { return n_ + 1 + static_cast<Minisat::Var>(clause); }
