@@ -180,6 +180,8 @@ TEST(ExplainWhy, AnswersFromTheDimacsFileOfTheRun) {
     ASSERT_EQ(result.find("clauses")->size(), 2u);
     EXPECT_EQ(result.find("clauses")->items()[0].find("clause")->dump(0),
               Json::array_of({"a", "variable 4"}).dump(0));
+    EXPECT_EQ(result.find("clauses")->items()[0].find("line")->as_int(), 9);
+    EXPECT_EQ(result.find("clauses")->items()[1].find("line")->as_int(), 10);
 
     result = explain_why(prefix, "conflict", "b", "c", 60.0, code, message);
     ASSERT_EQ(code, 0) << message;
