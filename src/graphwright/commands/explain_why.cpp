@@ -98,15 +98,16 @@ bool load_formula(const std::string& prefix, SourcedFormula& formula, AnalysisSt
     return true;
 }
 
-// The literal that stands for an option of the run, from "__variables.csv": a variable of the
-// formula, or a node that the run merged from several variables, defined here as the run did.
+// The literal that stands for an option of the run, from "__variables.csv": by its output name
+// (a variable of the formula, or a node that the run merged from several variables, defined
+// here as the run did), else by the name of a variable in the formula.
 bool option_literal(const std::string& prefix, const std::vector<std::vector<std::string>>& rows,
                     const std::string& name, SourcedFormula& formula, std::int32_t& literal,
                     AnalysisStatus& status) {
     const std::vector<std::string>* row = nullptr;
     for (int column : {2, 1}) {
         for (const auto& r : rows) {
-            if (r.size() > 6 && r[static_cast<std::size_t>(column)] == name && r[6].rfind("merged_into:", 0) != 0) {
+            if (r.size() > 6 && r[static_cast<std::size_t>(column)] == name) {
                 row = &r;
                 break;
             }

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "entry/console.h"
 #include "graphwright/api.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/solve/unsat_core.h"
@@ -38,13 +39,17 @@ Clauses pick(const Clauses& clauses, const std::vector<std::size_t>& which, std:
     return out;
 }
 
-std::string generate(const std::string& input, const std::string& out_dir, kestrel::ConversionMode mode) {
+std::string generate(const std::string& input, const std::string& out_dir, kestrel::ConversionMode mode,
+                     Translator translator = Translator::Auto) {
     kestrel::AnalysisOptions options;
+    options.filter.translator = translator;
     options.input_file = input;
     options.run.output_dir = out_dir;
     options.conversion_mode = mode;
     kestrel::KestrelAPI api;
+    cv::start_capture();  // the run's warnings are not what these tests are about
     const kestrel::AnalysisReport report = api.analyze(options);
+    cv::stop_capture();
     EXPECT_EQ(report.exit_code, ExitCode::Success) << report.graphs.message;
     return out_dir + "/" + graphwright::path_stem(input);
 }
@@ -211,4 +216,27 @@ TEST(ExplainWhy, AnswersFromTheDimacsFileOfTheRun) {
     EXPECT_TRUE(explain_why(prefix, "dead", "a", "", 60.0, code, message).is_null());
     EXPECT_EQ(code, 2);
     EXPECT_NE(message.find("cannot be found"), std::string::npos) << message;
+}
+
+// A tristate option that the run merged into one node stands for "X or X_MODULE"; the
+// variables themselves can be named too.
+TEST(ExplainWhy, MergedTristateNodeStandsForEitherVariable) {
+    cmdtest::TempDir dir;
+    const std::string model = dir / "t.dimacs";
+    cmdtest::write_file(model, "c 1 A\nc 2 A_MODULE\nc 3 B\nc 4 C\np cnf 4 4\n-1 3 0\n-2 3 0\n-1 -2 0\n-3 4 0\n");
+    const std::string prefix =
+        generate(model, dir / "out", kestrel::ConversionMode::STRAIGHTFORWARD, Translator::KConfigReader);
+    struct Case {
+        std::string a;
+        std::vector<long long> lines;
+    } cases[] = {{"A", {6, 7, 9}}, {"A_MODULE", {7, 9}}};
+    for (const Case& c : cases) {
+        int code = -1;
+        std::string message;
+        const Json result = explain_why(prefix, "requires", c.a, "C", 60.0, code, message);
+        ASSERT_EQ(code, 0) << message;
+        std::vector<long long> lines;
+        for (const Json& entry : result.find("clauses")->items()) lines.push_back(entry.find("line")->as_int());
+        EXPECT_EQ(lines, c.lines) << c.a;
+    }
 }
