@@ -57,7 +57,8 @@ const std::vector<CommandSpec>& command_specs() {
          "graphs as a chain of requirements, or with --why as a minimal set of the model's constraints\n"
          "(UVL lines, DIMACS clauses) that forces it, or else a configuration against it. --dead and\n"
          "--core always answer as --why does. --time-limit (default 60 seconds) ends the minimisation\n"
-         "early; the answer then says that its set may not be minimal.",
+         "early; the answer then says that its set may not be minimal. --why reads the model again from\n"
+         "the path that generate was given, so run it from the directory generate ran in.",
          {{"--conflict", "", 2, "A B"},
           {"--requires", "", 2, "A B"},
           {"--dead", "", 1, "A"},
