@@ -88,13 +88,23 @@ bool load_formula(const std::string& prefix, SourcedFormula& formula, AnalysisSt
         formula.clauses = std::move(cnf.clauses);
         formula.sources = std::move(cnf.sources);
         formula.names = std::move(cnf.names);
-        return true;
+    } else {
+        DimacsFormula dimacs;
+        if (!read_dimacs(formula.path, dimacs, error, &formula.lines)) return fail(status, ExitCode::Input, error);
+        formula.variables = dimacs.num_variables;
+        formula.clauses = std::move(dimacs.clauses);
+        formula.names = std::move(dimacs.names);
     }
-    DimacsFormula dimacs;
-    if (!read_dimacs(formula.path, dimacs, error, &formula.lines)) return fail(status, ExitCode::Input, error);
-    formula.variables = dimacs.num_variables;
-    formula.clauses = std::move(dimacs.clauses);
-    formula.names = std::move(dimacs.names);
+    // The answer is about the model the run saw; a model edited since would be misread.
+    const Json* variables = input->find("variables");
+    const Json* clauses = input->find("clauses");
+    if ((variables && variables->as_int() != formula.variables) ||
+        (clauses && clauses->as_int() != static_cast<long long>(formula.clauses.size()))) {
+        return fail(status, ExitCode::Input,
+                    "the model '" + formula.path + "' has changed since the run of " + prefix + " (" +
+                        std::to_string(formula.variables) + " variables and " + std::to_string(formula.clauses.size()) +
+                        " clauses now). Run generate again.");
+    }
     return true;
 }
 

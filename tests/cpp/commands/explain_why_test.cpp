@@ -212,6 +212,11 @@ TEST(ExplainWhy, AnswersFromTheDimacsFileOfTheRun) {
         EXPECT_EQ(code, f.code);
         EXPECT_EQ(message, f.message);
     }
+    cmdtest::write_file(model, cmdtest::read_file(model) + "2 3 0\n");
+    EXPECT_TRUE(explain_why(prefix, "dead", "a", "", 60.0, code, message).is_null());
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(message, "the model '" + model + "' has changed since the run of " + prefix +
+                           " (4 variables and 6 clauses now). Run generate again.");
     std::filesystem::remove(model);
     EXPECT_TRUE(explain_why(prefix, "dead", "a", "", 60.0, code, message).is_null());
     EXPECT_EQ(code, 2);
