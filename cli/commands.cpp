@@ -21,6 +21,9 @@ using graphwright::Json;
 constexpr int kUsageError = 1;
 // Reasons listed in the readable form of explain; the JSON has them all.
 constexpr std::size_t kShownReasons = 10;
+// Seconds that explain --why spends on minimising at most, unless told otherwise.
+constexpr double kDefaultTimeLimit = 60.0;
+constexpr double kMaxTimeLimit = 1e6;
 
 struct OptionRow {
     const char* name;
@@ -48,9 +51,22 @@ const std::vector<CommandSpec>& command_specs() {
         {"expand", 1, "kestrel expand <prefix> [-o DIR]",
          "Rebuilds the requires, excludes and at-least-one graphs from the minimal form.",
          {{"--output", "-o", 1, "DIR"}}},
-        {"explain", 1, "kestrel explain <prefix> (--conflict A B | --requires A B) [--json]",
-         "Tells whether A requires B, or A and B exclude each other, and why.",
-         {{"--conflict", "", 2, "A B"}, {"--requires", "", 2, "A B"}, {"--json", "", 0, ""}}},
+        {"explain", 1,
+         "kestrel explain <prefix> (--requires A B | --conflict A B | --dead A | --core A) [--why] "
+         "[--time-limit S] [--json]",
+         "Tells whether A requires B, A and B exclude each other, A is dead or A is core, and why: from the\n"
+         "graphs as a chain of requirements, or with --why as a minimal set of the model's constraints\n"
+         "(UVL lines, DIMACS clauses) that forces it, or else a configuration against it. --dead and\n"
+         "--core always answer as --why does. --time-limit (default 60 seconds) ends the minimisation\n"
+         "early; the answer then says that its set may not be minimal. --why reads the model again from\n"
+         "the path that generate was given, so run it from the directory generate ran in.",
+         {{"--conflict", "", 2, "A B"},
+          {"--requires", "", 2, "A B"},
+          {"--dead", "", 1, "A"},
+          {"--core", "", 1, "A"},
+          {"--why", "", 0, ""},
+          {"--time-limit", "", 1, "S"},
+          {"--json", "", 0, ""}}},
         {"diff", 2, "kestrel diff <old_prefix> <new_prefix> [-o DIR] [--rename FILE]",
          "Compares the outputs of two runs: options, states and links gained or lost.",
          {{"--output", "-o", 1, "DIR"}, {"--rename", "", 1, "FILE"}}},
@@ -286,6 +302,88 @@ void print_explain(const Json& result, std::ostream& out) {
     }
 }
 
+// Longest name or model text shown on the console.
+constexpr std::size_t kShownText = 300;
+
+std::string shown(const std::string& text) { return cv::printable(text, kShownText); }
+
+std::string clause_text(const Json& clause) {
+    std::string text;
+    for (const Json& literal : clause.items()) text += (text.empty() ? "" : " | ") + shown(literal.text);
+    return text;
+}
+
+void print_why(const Json& result, std::ostream& out) {
+    const std::string kind = result.find("kind")->text;
+    const std::string a = quoted(shown(result.find("a")->text));
+    const std::string b = result.find("b") ? quoted(shown(result.find("b")->text)) : std::string();
+    const bool holds = flag(result, "holds");
+    std::string fact, against;
+    if (kind == "requires") {
+        fact = a + " requires " + b;
+        against = "with " + a + " but not " + b;
+    } else if (kind == "conflict") {
+        fact = a + " and " + b + " exclude each other";
+        against = "with both " + a + " and " + b;
+    } else if (kind == "dead") {
+        fact = a + " is dead (never selected)";
+        against = "with " + a;
+    } else {
+        fact = a + " is core (always selected)";
+        against = "without " + a;
+    }
+    out << fact << ": " << (holds ? "yes" : "no") << "\n";
+    if (!holds) {
+        std::string values;
+        for (const auto& option : result.find("counterexample")->members()) {
+            values += (values.empty() ? "" : ", ") + quoted(shown(option.first)) +
+                      (option.second.boolean ? " selected" : " not selected");
+        }
+        out << "  A configuration of " << quoted(shown(result.find("model")->text)) << " " << against
+            << " exists: " << values << ".\n";
+        return;
+    }
+    const Json& clauses = *result.find("clauses");
+    const bool uvl = result.find("format")->text == "uvl";
+    out << "  " << (uvl ? "These parts of " : "These clauses of ") << quoted(shown(result.find("model")->text))
+        << " force it";
+    if (flag(result, "minimal")) {
+        out << "; without any one of them it would not hold";
+    } else {
+        out << "; the time limit ended the search for a smaller set, so some of them may not be needed";
+    }
+    out << (clauses.size() == 0 ? " (none: it holds by the question alone).\n" : ":\n");
+    for (const Json& entry : clauses.items()) {
+        out << "  line " << count(entry, "line") << ": ";
+        if (!uvl) {
+            out << clause_text(*entry.find("clause")) << "\n";
+            continue;
+        }
+        const std::string source = entry.find("source")->text;
+        const std::string text = shown(entry.find("text")->text);
+        const std::string parent = entry.find("parent") ? quoted(shown(entry.find("parent")->text)) : "";
+        if (source == "constraint") {
+            out << "constraint " << text << "\n";
+            continue;
+        }
+        if (source == "root") {
+            out << quoted(text) << " is the root feature\n";
+            continue;
+        }
+        if (source == "child") {
+            out << quoted(text) << " is a child of " << parent << "\n";
+            continue;
+        }
+        out << text << " group under " << parent << ":";
+        const char* separator = " ";
+        for (const Json& clause : entry.find("clauses")->items()) {
+            out << separator << clause_text(clause);
+            separator = "; ";
+        }
+        out << "\n";
+    }
+}
+
 void print_diff(const Json& summary, std::ostream& out) {
     const Json& options = *summary.find("options");
     out << "Compared " << quoted(summary.find("old")->text) << " with "
@@ -325,7 +423,7 @@ void print_diff(const Json& summary, std::ostream& out) {
     if (const Json* report = summary.find("report")) out << "Summary: " << report->text << "\n";
 }
 
-bool parse_gb(const std::string& text, double& value) {
+bool parse_number(const std::string& text, double& value) {
     if (text.empty()) return false;
     errno = 0;
     char* end = nullptr;
@@ -354,7 +452,7 @@ int run_report(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
 
     if (word == "check") {
         double gb = 2.0;
-        if (args.has("--max-matrix-memory") && !parse_gb(args.value("--max-matrix-memory"), gb)) {
+        if (args.has("--max-matrix-memory") && !parse_number(args.value("--max-matrix-memory"), gb)) {
             return usage_error(err, "invalid value '" + args.value("--max-matrix-memory") +
                                         "' for --max-matrix-memory (expected GB).");
         }
@@ -376,24 +474,35 @@ int run_report(const CommandSpec& spec, const ParsedArgs& args, std::ostream& ou
         return fail(err, code, message);
     }
     if (word == "explain") {
-        const bool conflict = args.has("--conflict");
-        const bool requires_kind = args.has("--requires");
-        if (conflict == requires_kind) {
-            return usage_error(err, std::string(conflict ? "give either --conflict A B or --requires A B, not both."
-                                                         : "explain needs --conflict A B or --requires A B.") +
+        std::vector<std::string> given;
+        for (const char* option : {"--requires", "--conflict", "--dead", "--core"})
+            if (args.has(option)) given.push_back(option);
+        if (given.size() != 1) {
+            return usage_error(err, std::string(given.empty() ? "explain needs one of --requires A B, --conflict A B, "
+                                                                "--dead A and --core A."
+                                                              : "give only one of --requires, --conflict, --dead "
+                                                                "and --core.") +
                                         " " + usage_line(spec));
         }
-        const std::string option = conflict ? "--conflict" : "--requires";
-        const Json result = graphwright::explain(args.positional[0], args.value(option, 0),
-                                                 args.value(option, 1),
-                                                 conflict ? "conflict" : "requires", code, message);
-        if (!result.is_null()) {
-            if (json) {
-                result.dump(out, 2);
-            } else {
-                print_explain(result, readable);
+        const std::string& option = given[0];
+        const std::string kind = option.substr(2);
+        const std::string b = args.options.at(option).size() > 1 ? args.value(option, 1) : std::string();
+        Json result;
+        if (args.has("--why") || kind == "dead" || kind == "core") {
+            double seconds = kDefaultTimeLimit;
+            if (args.has("--time-limit") &&
+                (!parse_number(args.value("--time-limit"), seconds) || !(seconds > 0) || seconds > kMaxTimeLimit)) {
+                return usage_error(err, "invalid value '" + args.value("--time-limit") +
+                                            "' for --time-limit (expected seconds, above 0 and at most 1e6).");
             }
+            result = graphwright::explain_why(args.positional[0], kind, args.value(option, 0), b, seconds, code,
+                                              message);
+            if (!result.is_null() && !json) print_why(result, readable);
+        } else {
+            result = graphwright::explain(args.positional[0], args.value(option, 0), b, kind, code, message);
+            if (!result.is_null() && !json) print_explain(result, readable);
         }
+        if (!result.is_null() && json) result.dump(out, 2);
         return fail(err, code, message);
     }
     // diff

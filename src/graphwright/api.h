@@ -176,6 +176,11 @@ Json expand(const std::string& prefix, const std::string& output_dir, int& exit_
 bool expand(const std::string& prefix, const std::string& output_dir, std::string& message);
 Json explain(const std::string& prefix, const std::string& a, const std::string& b,
              const std::string& kind, int& exit_code, std::string& message);
+// Why "a requires b", "a and b conflict", "a is dead" or "a is core" (`kind` "requires",
+// "conflict", "dead" or "core"; `b` unused for the last two) in terms of the clauses of the
+// run's model, or a configuration against it. Minimisation stops after `seconds`.
+Json explain_why(const std::string& prefix, const std::string& kind, const std::string& a,
+                 const std::string& b, double seconds, int& exit_code, std::string& message);
 bool read_renames(const std::string& path, Renames& renames, std::string& message);
 Json diff(const std::string& old_prefix, const std::string& new_prefix, const Renames& renames,
           const std::string& output_dir, int& exit_code, std::string& message);

@@ -82,7 +82,8 @@ struct Reserved {
 
 class Parser {
 public:
-    Parser(const std::string& path, DimacsFormula& f) : path_(path), f_(f) {}
+    Parser(const std::string& path, DimacsFormula& f, std::vector<long long>* clause_lines)
+        : path_(path), f_(f), clause_lines_(clause_lines) {}
 
     enum Result { Go, Stop, Fail };
 
@@ -248,9 +249,9 @@ private:
                 return Fail;
             }
             if (v == 0) {
-                f_.clauses.push_back(clause_);
-                clause_.clear();
+                end_clause();
             } else {
+                if (clause_.empty()) clause_line_ = line_no_;
                 std::int32_t lit = static_cast<std::int32_t>(v);
                 clause_.push_back(neg ? -lit : lit);
                 if (lit > max_var_) max_var_ = lit;
@@ -259,8 +260,16 @@ private:
         }
     }
 
+    void end_clause() {
+        f_.clauses.push_back(clause_);
+        if (clause_lines_) clause_lines_->push_back(clause_.empty() ? line_no_ : clause_line_);
+        clause_.clear();
+    }
+
     const std::string& path_;
     DimacsFormula& f_;
+    std::vector<long long>* clause_lines_;
+    long long clause_line_ = 0;  // where the clause being read began
     long long line_no_ = 0;
     bool seen_problem_ = false;
     std::int64_t max_var_ = 0;
@@ -316,7 +325,7 @@ bool variables_fit(std::int64_t n) {
 }
 
 bool Parser::finish(std::string& err) {
-    if (!clause_.empty()) f_.clauses.push_back(clause_);
+    if (!clause_.empty()) end_clause();
     if (!seen_problem_) {
         err = path_ + ": no 'p cnf <variables> <clauses>' line found. Check that the file is in DIMACS CNF format.";
         return false;
@@ -398,8 +407,10 @@ struct FileCloser {
 
 }  // namespace
 
-bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error, cv::RunControl* control) {
+bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error, cv::RunControl* control,
+                 std::vector<long long>* clause_lines) {
     formula = DimacsFormula();
+    if (clause_lines) clause_lines->clear();
     formula.path = path;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     FileCloser closer{file};
@@ -409,7 +420,7 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
         error = "cannot open input file '" + path + "'. Check that the path is correct and readable.";
         return false;
     }
-    Parser parser(path, formula);
+    Parser parser(path, formula, clause_lines);
     const std::size_t chunk = 4u << 20;
     std::vector<char> buffer(chunk);
     std::string carry;  // a line that crosses the end of a chunk

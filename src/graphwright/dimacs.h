@@ -47,9 +47,10 @@ struct DimacsFormula {
 constexpr std::int32_t kMaxDimacsNumber = 2000000000;
 
 // Reads `path` into `formula` (reset first). On failure returns false with one message in `error`;
-// a stop request of `control` also ends the reading with false.
+// a stop request of `control` also ends the reading with false. With `clause_lines`, the line on
+// which each clause begins (one entry per clause).
 bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error,
-                 cv::RunControl* control = nullptr);
+                 cv::RunControl* control = nullptr, std::vector<long long>* clause_lines = nullptr);
 
 // Warnings about a formula that was read successfully: fewer clauses than its problem line
 // declares, and names that are not valid UTF-8. Empty when there is nothing to say.

@@ -69,7 +69,7 @@ void print_generate_help(std::ostream& out, const std::string& program,
         " [generate] <input.uvl|input.dimacs|input.cnf> [options]\n",
         " check   <prefix> [--no-fail-on-check] [--max-matrix-memory GB] [--json]\n",
         " expand  <prefix> [-o DIR]\n",
-        " explain <prefix> (--conflict A B | --requires A B) [--json]\n",
+        " explain <prefix> (--requires A B | --conflict A B | --dead A | --core A) [--why] [--time-limit S] [--json]\n",
         " diff    <old_prefix> <new_prefix> [-o DIR] [--rename FILE]\n",
         " --version | --help\n\n",
     };

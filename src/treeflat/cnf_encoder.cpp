@@ -193,6 +193,83 @@ std::vector<std::vector<int32_t>> RelationEncoder::generate_combinations(int32_t
 
 FMToCNF::FMToCNF(std::shared_ptr<FeatureModel> model) : model_(std::move(model)) {}
 
+void FMToCNF::trace(std::vector<treeflat::ClauseSource>* sources, std::map<int32_t, std::string>* aux_texts) {
+    sources_ = sources;
+    aux_texts_ = aux_texts;
+}
+
+namespace {
+
+const char* infix(ASTOperation operation) {
+    switch (operation) {
+        case ASTOperation::AND: return " & ";
+        case ASTOperation::OR: return " | ";
+        case ASTOperation::IMPLIES: return " => ";
+        case ASTOperation::EQUIVALENCE: return " <=> ";
+        default: return " ? ";
+    }
+}
+
+// The operators of a Boolean tree in the order in which the Tseitin encoding gives them their
+// variables (children first), each written like a constraint; returns the text of `node`.
+std::string operator_texts(const ASTNode& node, std::vector<std::string>& out) {
+    if (node.kind != ASTNodeKind::OPERATION) return node.value;
+    std::string text;
+    if (node.operation == ASTOperation::NOT && node.children.size() == 1) {
+        text = "!" + operator_texts(*node.children[0], out);
+    } else if (node.children.size() == 2) {
+        std::string left = operator_texts(*node.children[0], out);
+        text = "(" + left + infix(node.operation) + operator_texts(*node.children[1], out) + ")";
+    }
+    out.push_back(text);
+    return text;
+}
+
+std::string group_kind(const Relation& relation) {
+    switch (relation.type) {
+        case RelationType::MANDATORY: return "mandatory";
+        case RelationType::OPTIONAL: return "optional";
+        case RelationType::OR: return "or";
+        case RelationType::ALTERNATIVE: return "alternative";
+        case RelationType::CARDINALITY: break;
+    }
+    return "[" + std::to_string(relation.lower) + ".." +
+           (relation.upper == -1 ? std::string("*") : std::to_string(relation.upper)) + "]";
+}
+
+}  // namespace
+
+// Gives `source` to every clause added since the last note.
+void FMToCNF::note(const treeflat::ClauseSource& source) {
+    if (sources_) sources_->resize(cnf_.clauses.size(), source);
+}
+
+// Every relation encoding ends with one clause per child saying that the child needs its
+// parent; the clauses before those come from the group itself.
+void FMToCNF::note_relation(const Relation& relation, std::size_t from) {
+    if (!sources_) return;
+    const auto owner = relation.parent.lock();
+    const std::string parent = owner ? owner->name : std::string();
+    const std::size_t added = cnf_.clauses.size() - from;
+    const std::size_t children = relation.children.size() <= added ? relation.children.size() : 0;
+    sources_->resize(from + added - children,
+                     {treeflat::ClauseSource::Kind::GROUP, relation.line, group_kind(relation), parent});
+    for (const auto& child : relation.children) {
+        if (sources_->size() == cnf_.clauses.size()) break;
+        sources_->push_back({treeflat::ClauseSource::Kind::CHILD, child ? child->line : 0,
+                             child ? child->name : std::string(), parent});
+    }
+}
+
+void FMToCNF::note_constraint(const Constraint& constraint, int32_t first_aux) {
+    note({treeflat::ClauseSource::Kind::CONSTRAINT, constraint.line, constraint.text, ""});
+    if (!aux_texts_ || !constraint.expression || first_aux == cnf_.next_var) return;
+    std::vector<std::string> texts;
+    operator_texts(*constraint.expression, texts);
+    for (std::size_t i = 0; i < texts.size() && first_aux + static_cast<int32_t>(i) < cnf_.next_var; ++i)
+        (*aux_texts_)[first_aux + static_cast<int32_t>(i)] = texts[i];
+}
+
 void FMToCNF::skip(const Constraint& constraint, const std::string& reason) {
     model_->skipped.push_back({constraint.text, constraint.line, reason});
     cv::err() << "Warning: line " << constraint.line << ": constraint \"" << cv::printable(constraint.text)
@@ -228,9 +305,14 @@ CNFModel FMToCNF::transform(CNFMode mode) {
     int32_t r = cnf_.get_variable(model_->root->name);
     cnf_.add_clause({r});
     cnf_.root_var = r;
+    note({treeflat::ClauseSource::Kind::ROOT, model_->root->line, model_->root->name, ""});
 
     RelationEncoder encoder(cnf_, mode_);
-    for (const auto& relation : model_->get_relations()) encoder.encode_relation(*relation);
+    for (const auto& relation : model_->get_relations()) {
+        const std::size_t from = cnf_.clauses.size();
+        encoder.encode_relation(*relation);
+        note_relation(*relation, from);
+    }
 
     GetVar get_var = [this](const std::string& name) {
         if (!cnf_.has_variable(name)) throw std::runtime_error("Constraint references undefined feature: " + name);
@@ -250,8 +332,10 @@ CNFModel FMToCNF::transform(CNFMode mode) {
             continue;
         }
         try {
+            const int32_t first_aux = cnf_.next_var;
             ClauseList clauses = constraint->get_clauses(get_var, new_aux, mode_);
             for (const auto& clause : clauses) cnf_.add_clause(clause);
+            note_constraint(*constraint, first_aux);
         } catch (const treeflat::ExpansionLimitError& e) {
             // Long constraints are shortened: the line number finds them.
             std::string text = constraint->text.size() > 100 ? constraint->text.substr(0, 100) + "..." : constraint->text;

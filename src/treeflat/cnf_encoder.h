@@ -10,6 +10,7 @@
 
 #include "treeflat/constraint.h"
 #include "treeflat/feature_model.h"
+#include "treeflat/treeflat.h"
 
 class CNFModel {
 public:
@@ -60,14 +61,22 @@ public:
     explicit FMToCNF(std::shared_ptr<FeatureModel> model);
 
     CNFModel transform(CNFMode mode);
+    // Makes transform() record the source of every clause it adds into `sources`, and what each
+    // auxiliary variable stands for into `aux_texts`.
+    void trace(std::vector<treeflat::ClauseSource>* sources, std::map<int32_t, std::string>* aux_texts);
     int32_t skipped_count = 0;
     // One message per feature name used by more than one feature (their variables merge).
     std::vector<std::string> duplicate_names;
 
 private:
     void skip(const Constraint& constraint, const std::string& reason);
+    void note(const treeflat::ClauseSource& source);
+    void note_relation(const Relation& relation, std::size_t from);
+    void note_constraint(const Constraint& constraint, int32_t first_aux);
 
     std::shared_ptr<FeatureModel> model_;
     CNFModel cnf_;
     CNFMode mode_ = CNFMode::STRAIGHTFORWARD;
+    std::vector<treeflat::ClauseSource>* sources_ = nullptr;
+    std::map<int32_t, std::string>* aux_texts_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -44,7 +45,10 @@ public:
         return true;
     }
 
-    bool run(const std::string& input_path, ConversionMode mode, bool statistics, CNFModel& cnf) {
+    // With `sources`, the encoder also records where every clause and auxiliary variable
+    // comes from.
+    bool run(const std::string& input_path, ConversionMode mode, bool statistics, CNFModel& cnf,
+             std::vector<ClauseSource>* sources = nullptr, std::map<int32_t, std::string>* aux_texts = nullptr) {
         progress("Reading UVL file: " + input_path);
         std::string text;
         if (!read_file(input_path, text)) {
@@ -87,6 +91,7 @@ public:
         if (stopped()) return false;
         progress("Transforming to CNF...");
         FMToCNF encoder(model_);
+        encoder.trace(sources, aux_texts);
         cnf = encoder.transform(mode == ConversionMode::TSEITIN ? CNFMode::TSEITIN : CNFMode::STRAIGHTFORWARD);
         report_.variables = cnf.next_var - 1;
         report_.clause_count = static_cast<int32_t>(cnf.clauses.size());
@@ -206,6 +211,36 @@ std::string TreeFlat::convert_to_string(const std::string& input_path, Conversio
 
 std::string TreeFlat::convert_to_string(const std::string& input_path, ConversionResult& result) {
     return convert_to_string(input_path, mode_, result);
+}
+
+ConversionResult TreeFlat::convert_traced(const std::string& input_path, ConversionMode mode, TracedCNF& out) {
+    out = TracedCNF();
+    ConversionReport report;
+    Conversion conversion(verbose_, control_, report);
+    try {
+        CNFModel cnf;
+        std::map<int32_t, std::string> aux_texts;
+        if (conversion.run(input_path, mode, false, cnf, &out.sources, &aux_texts)) {
+            out.variables = cnf.next_var - 1;
+            out.clauses = std::move(cnf.clauses);
+            out.names.assign(static_cast<std::size_t>(out.variables) + 1, std::string());
+            out.auxiliary.assign(static_cast<std::size_t>(out.variables) + 1, 0);
+            for (const auto& entry : cnf.name_by_var) out.names[static_cast<std::size_t>(entry.first)] = entry.second;
+            for (const auto& entry : cnf.aux_names) {
+                const auto meaning = aux_texts.find(entry.first);
+                out.names[static_cast<std::size_t>(entry.first)] =
+                    meaning != aux_texts.end() ? meaning->second : entry.second;
+                out.auxiliary[static_cast<std::size_t>(entry.first)] = 1;
+            }
+            report.success = true;
+        }
+    } catch (const std::bad_alloc&) {
+        report.error_message = "out of memory while converting '" + input_path + "'";
+    } catch (const std::exception& e) {
+        report.error_message = e.what();
+    }
+    if (!report.success) out = TracedCNF();
+    return report;
 }
 
 }  // namespace treeflat

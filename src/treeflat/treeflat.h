@@ -35,6 +35,30 @@ struct ConversionReport : ConversionResult {
     std::vector<std::string> duplicate_names;
 };
 
+// Where a clause of the encoding comes from, so that an explanation can point into the model.
+struct ClauseSource {
+    enum class Kind { ROOT, GROUP, CHILD, CONSTRAINT };
+    Kind kind = Kind::CONSTRAINT;
+    // 1-based line of the root feature, the group keyword, the child feature or the constraint.
+    int32_t line = 0;
+    // CONSTRAINT: the constraint as written; GROUP: "mandatory", "optional", "or",
+    // "alternative" or the cardinality ("[1..2]"); ROOT and CHILD: the feature.
+    std::string text;
+    // GROUP and CHILD: the parent feature.
+    std::string parent;
+};
+
+// A model converted in memory, with the source of every clause.
+struct TracedCNF {
+    int32_t variables = 0;
+    std::vector<std::vector<int32_t>> clauses;
+    std::vector<ClauseSource> sources;  // one per clause
+    // Index v: the feature of variable v; for an auxiliary variable, the part of its
+    // constraint that it stands for, written like a constraint ("(A & !B)").
+    std::vector<std::string> names;
+    std::vector<uint8_t> auxiliary;  // index v: 1 for an auxiliary variable
+};
+
 class TreeFlat {
 public:
     explicit TreeFlat(bool verbose = false);
@@ -55,6 +79,8 @@ public:
     std::string convert_to_string(const std::string& input_path, ConversionMode mode,
                                   ConversionResult& result);
     std::string convert_to_string(const std::string& input_path, ConversionResult& result);
+    // The same clauses and variables as a DIMACS conversion, kept in memory with their sources.
+    ConversionResult convert_traced(const std::string& input_path, ConversionMode mode, TracedCNF& out);
 
 private:
     bool verbose_;

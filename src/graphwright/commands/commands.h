@@ -29,6 +29,13 @@ enum class ExplainKind : std::int32_t { Conflict = 0, Requires = 1 };
 Json explain_relation(const std::string& prefix, ExplainKind kind, const std::string& a,
                       const std::string& b, AnalysisStatus& status);
 
+enum class WhyKind : std::int32_t { Requires = 0, Conflict = 1, Dead = 2, Core = 3 };
+
+// A minimal set of the clauses of the run's model that forces the fact, each with its source,
+// or a configuration that contradicts it. `status` is touched only on failure.
+Json explain_why(const std::string& prefix, WhyKind kind, const std::string& a, const std::string& b,
+                 double seconds, AnalysisStatus& status);
+
 // Sets reachable from `set` in the skeleton `s` of `m` sets, `set` included, ascending.
 std::vector<std::int32_t> reachable_sets(const Csr& s, std::int32_t m, std::int32_t set);
 // Breadth-first path from `from` to `to`, both included; ties go to the smaller set.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "kestrel/kestrel_api.h"
 #include "run_files.h"
 
 namespace {
@@ -40,8 +41,14 @@ TEST(KestrelCommands, ArgumentErrors) {
         {{"check", "p", "--json=yes"}, "option --json takes no value; write it without '=yes'."},
         {{"explain", "p", "--conflict", "a"}, "option --conflict needs 2 values (A B)."},
         {{"explain", "p"},
-         "explain needs --conflict A B or --requires A B. Usage: kestrel explain <prefix> "
-         "(--conflict A B | --requires A B) [--json]"},
+         "explain needs one of --requires A B, --conflict A B, --dead A and --core A. Usage: kestrel "
+         "explain <prefix> (--requires A B | --conflict A B | --dead A | --core A) [--why] [--time-limit S] "
+         "[--json]"},
+        {{"explain", "p", "--dead", "a", "--core", "b"},
+         "give only one of --requires, --conflict, --dead and --core. Usage: kestrel explain <prefix> "
+         "(--requires A B | --conflict A B | --dead A | --core A) [--why] [--time-limit S] [--json]"},
+        {{"explain", "p", "--dead", "a", "--time-limit", "0"},
+         "invalid value '0' for --time-limit (expected seconds, above 0 and at most 1e6)."},
         {{"diff", "old"},
          "diff needs two output prefixes (the path of the output files without their suffix, e.g. "
          "out/model). Usage: kestrel diff <old_prefix> <new_prefix> [-o DIR] [--rename FILE]"},
@@ -95,4 +102,28 @@ TEST(KestrelCommands, RunOnTheFilesOfARun) {
     EXPECT_EQ(o.code, 2);
     EXPECT_EQ(o.err, "Error: cannot open '" + (dir / "none.txt") +
                          "', the file given with --rename. Check that the file exists and is readable.\n");
+}
+
+TEST(KestrelCommands, ExplainWhyInWords) {
+    cmdtest::TempDir dir;
+    const std::string model = CORVANE_FIXTURES "/explain/dead_express.uvl";
+    kestrel::AnalysisOptions options;
+    options.input_file = model;
+    options.run.output_dir = dir / "out";
+    kestrel::KestrelAPI api;
+    ASSERT_EQ(api.analyze(options).exit_code, graphwright::ExitCode::Success);
+    const std::string prefix = dir / "out/dead_express";
+
+    Output o = run({"explain", prefix, "--dead", "Express"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, "'Express' is dead (never selected): yes\n"
+                     "  These parts of '" + model + "' force it; without any one of them it would not hold:\n"
+                     "  line 5: alternative group under 'Payment': !Card | !Invoice\n"
+                     "  line 12: constraint Express => Card\n"
+                     "  line 14: constraint Express => Invoice\n");
+    o = run({"explain", prefix, "--requires", "Gift", "Card", "--why"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, "'Gift' requires 'Card': no\n"
+                     "  A configuration of '" + model + "' with 'Gift' but not 'Card' exists: 'Gift' selected, "
+                     "'Card' not selected.\n");
 }

@@ -204,3 +204,68 @@ TEST(BackboneSimplification, ClausesAndLines) {
     EXPECT_EQ(cv::stop_capture(), "Error: Invalid DIMACS file (no problem line found)\n");
     for (const char* name : {"split.dimacs", "split_out.dimacs", "noproblem.dimacs"}) std::remove(temp_path(name).c_str());
 }
+
+// The traced conversion gives exactly the clauses of the DIMACS conversion, each with its
+// source in the model, and names a Tseitin variable by the part of the constraint it stands for.
+TEST(TracedConversion, SourcesOfEveryClause) {
+    using Kind = treeflat::ClauseSource::Kind;
+    struct Source {
+        Kind kind;
+        int32_t line;
+        std::string text, parent;
+    };
+    const Source root{Kind::ROOT, 2, "Car", ""}, mandatory{Kind::GROUP, 3, "mandatory", "Car"},
+        engine{Kind::CHILD, 4, "Engine", "Car"}, radio{Kind::CHILD, 6, "Radio", "Car"},
+        constraint{Kind::CONSTRAINT, 8, "Radio => Engine", ""};
+    struct Case {
+        ConversionMode mode;
+        const char* dimacs;
+        std::vector<Source> sources;
+    } cases[] = {
+        {ConversionMode::STRAIGHTFORWARD, "car_straightforward.dimacs", {root, mandatory, engine, radio, constraint}},
+        {ConversionMode::TSEITIN, "car_tseitin.dimacs",
+         {root, mandatory, engine, radio, constraint, constraint, constraint, constraint}},
+    };
+    for (const Case& c : cases) {
+        treeflat::TracedCNF traced;
+        cv::start_capture();
+        const treeflat::ConversionResult result = TreeFlat(false).convert_traced(kFixtures + "car.uvl", c.mode, traced);
+        cv::stop_capture();
+        ASSERT_TRUE(result.success) << result.error_message;
+        std::string clauses;
+        for (const auto& clause : traced.clauses) {
+            for (int32_t l : clause) clauses += std::to_string(l) + " ";
+            clauses += "0\n";
+        }
+        const std::string expected = read_file(kFixtures + c.dimacs);
+        EXPECT_EQ(clauses, expected.substr(expected.find("\n", expected.rfind("\nc ") + 1) + 1)) << c.dimacs;
+        ASSERT_EQ(traced.sources.size(), c.sources.size()) << c.dimacs;
+        for (std::size_t i = 0; i < c.sources.size(); ++i) {
+            EXPECT_EQ(traced.sources[i].kind, c.sources[i].kind) << c.dimacs << " clause " << i;
+            EXPECT_EQ(traced.sources[i].line, c.sources[i].line) << c.dimacs << " clause " << i;
+            EXPECT_EQ(traced.sources[i].text, c.sources[i].text) << c.dimacs << " clause " << i;
+            EXPECT_EQ(traced.sources[i].parent, c.sources[i].parent) << c.dimacs << " clause " << i;
+        }
+        EXPECT_EQ(traced.names[3], "Radio");
+        if (c.mode == ConversionMode::TSEITIN) {
+            ASSERT_EQ(traced.variables, 4);
+            EXPECT_EQ(traced.names[4], "(Radio => Engine)");
+            EXPECT_EQ(traced.auxiliary[4], 1);
+        }
+    }
+}
+
+// Auxiliary variables are numbered children first, so their texts follow that order.
+TEST(TracedConversion, NamesNestedTseitinVariables) {
+    const std::string in = write_temp("nested.uvl",
+                                      "features\n    R\n        optional\n            A\n            B\n"
+                                      "constraints\n    !A | (B & A)\n");
+    treeflat::TracedCNF traced;
+    cv::start_capture();
+    const treeflat::ConversionResult result = TreeFlat(false).convert_traced(in, ConversionMode::TSEITIN, traced);
+    cv::stop_capture();
+    std::remove(in.c_str());
+    ASSERT_TRUE(result.success) << result.error_message;
+    EXPECT_EQ(std::vector<std::string>(traced.names.begin() + 4, traced.names.end()),
+              (std::vector<std::string>{"!A", "(B & A)", "(!A | (B & A))"}));
+}
