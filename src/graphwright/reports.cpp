@@ -188,7 +188,6 @@ Json mig_section(const GraphBuildResult& b) {
     j["probes"] = static_cast<std::int64_t>(b.probes);
     j["proved_by_probing"] = static_cast<std::int64_t>(b.proved_by_probing);
     j["inherited"] = static_cast<std::int64_t>(b.inherited);
-    j["decided_by_finished_jobs"] = static_cast<std::int64_t>(b.decided_by_finished_jobs);
     j["proved_candidates"] = static_cast<std::int64_t>(b.proved_candidates);
     j["refuted_candidates"] = static_cast<std::int64_t>(b.refuted_candidates);
     Json& t = j["timings"] = Json::object();
@@ -474,9 +473,8 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));
-    cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu decided by finished "
-              "jobs, %llu proved by probing\n",
-              u(b.inherited), u(b.decided_by_finished_jobs), u(b.proved_by_probing));
+    cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing\n",
+              u(b.inherited), u(b.proved_by_probing));
     cv_printf("  sent to the solver: %llu candidates, %llu proved, %llu refuted\n", u(b.candidates_to_solver),
               u(b.proved_candidates), u(b.refuted_candidates));
 }

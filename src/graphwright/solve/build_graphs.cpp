@@ -49,9 +49,6 @@ public:
     }
     // Only after done(code).
     const std::vector<int32_t>& forced(int32_t code) const { return forced_[code]; }
-    bool forces(int32_t code, int32_t lit_code) const {
-        return std::binary_search(forced_[code].begin(), forced_[code].end(), lit_code);
-    }
 
     void publish(int32_t code, std::vector<int32_t> codes) {
         forced_[code] = std::move(codes);
@@ -125,7 +122,6 @@ struct BuildWorker {
     uint64_t proved_by_probing = 0;
     uint64_t probes = 0;
     uint64_t inherited = 0;
-    uint64_t decided_by_finished_jobs = 0;
     uint64_t candidates_to_solver = 0;
     uint64_t proved_candidates = 0;
     uint64_t refuted_candidates = 0;
@@ -164,6 +160,7 @@ struct Run {
     std::vector<int32_t> jobs;
     std::vector<size_t> unit_start;
     std::vector<int32_t> unit_of;  // per literal code, for jobs of valid variables
+    std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
     std::unique_ptr<ResultStore> store;
     std::atomic<uint64_t> next{0};
     std::atomic<uint64_t> done{0};
@@ -191,6 +188,11 @@ struct Run {
 
     bool valid_variable(int32_t v) const { return v >= 1 && v <= formula.num_variables; }
     bool has_job(int32_t lit) const { return is_queried[std::abs(lit)] && (lit > 0 || options.or_graph); }
+    // a forces f of the other sign exactly when -f forces -a: of the two jobs, the one earlier
+    // in the schedule settles the pair, and the other one leaves it alone.
+    bool settled_by_other_side(int32_t a, int32_t f) const {
+        return (f > 0) != (a > 0) && has_job(-f) && rank[code_of(-f)] < rank[code_of(a)];
+    }
 
     int plain_job(BuildWorker& w, int32_t a) {
         ++w.backbone_calls;
@@ -254,12 +256,6 @@ struct Run {
             ++w.inherited;
             return;
         }
-        // a forces f of the other sign exactly when -f forces -a, which -f's job has settled.
-        if ((f > 0) != (a > 0) && has_job(-f) && store->done(code_of(-f))) {
-            ++w.decided_by_finished_jobs;
-            if (store->forces(code_of(-f), code_of(-a))) accept(w, a, f, false);
-            return;
-        }
         if (w.pool->refutes(a, f) || w.seeds->refutes(a, f)) {
             ++w.refuted_by_witness;
             return;
@@ -275,8 +271,8 @@ struct Run {
         w.below.next();
         for (int32_t f : w.candidates) w.in_round.set(code_of(f));
         for (int32_t f : w.candidates) {
-            if ((f > 0) != (a > 0) || !has_job(f) || !store->done(code_of(f))) continue;
             const int32_t fc = code_of(f);
+            if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) continue;
             for (int32_t c : store->forced(fc))
                 if (c != fc && w.in_round.has(c)) w.below.set(c);
         }
@@ -373,6 +369,7 @@ struct Run {
             if (refute_by_model(w, w.sample, w.refuted_by_witness)) break;
         }
         if (!probe_first) probe(w, a);
+        hold_back(w, a);
         if (w.candidates.empty()) return 0;
 
         for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] |= f > 0 ? 1 : 2;
@@ -422,7 +419,7 @@ struct Run {
         for (int32_t f : w.job.propagated) {
             const int32_t v = std::abs(f);
             if (v == m || !is_queried[v]) continue;
-            ++w.forced_by_propagation;
+            if (!settled_by_other_side(a, f)) ++w.forced_by_propagation;
             w.known.set(code_of(f));
             w.literals.push_back(f);
         }
@@ -434,13 +431,13 @@ struct Run {
         w.candidates.clear();
         for (int32_t f : w.job.reach) {
             const int32_t v = std::abs(f);
-            if (v == m || !is_queried[v] || scratch.assigned(v)) continue;
+            if (v == m || !is_queried[v] || scratch.assigned(v) || settled_by_other_side(a, f))
+                continue;
             ++w.literals_in_reach;
             classify(w, a, f);
         }
         double sampling = 0;
         while (!w.candidates.empty()) {
-            hold_back(w, a);
             const int r = settle(w, a, sampling);
             if (r != 0) {
                 w.solver_thread_seconds += sampling;
@@ -569,12 +566,15 @@ void schedule(Run& run, int32_t n, const Mig* mig) {
     run.jobs.clear();
     run.unit_start.assign(1, 0);
     run.unit_of.assign(2 * static_cast<size_t>(n) + 2, -1);
+    run.rank.assign(2 * static_cast<size_t>(n) + 2, -1);
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && order[i].first != order[i - 1].first) run.unit_start.push_back(i);
         const int32_t a = order[i].second;
         run.jobs.push_back(a);
-        if (run.valid_variable(std::abs(a)))
+        if (run.valid_variable(std::abs(a))) {
             run.unit_of[code_of(a)] = static_cast<int32_t>(run.unit_start.size()) - 1;
+            run.rank[code_of(a)] = static_cast<int32_t>(i);
+        }
     }
     run.unit_start.push_back(order.size());
 }
@@ -742,7 +742,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
         result.inherited += w->inherited;
-        result.decided_by_finished_jobs += w->decided_by_finished_jobs;
         result.candidates_to_solver += w->candidates_to_solver;
         result.proved_candidates += w->proved_candidates;
         result.refuted_candidates += w->refuted_candidates;
@@ -756,15 +755,16 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
     }
-    // In variable order, with each result sorted by literal code, the lists come out sorted.
+    // Each pair of the other sign comes from the job that settled it, and maybe from the other
+    // one too when that one inherited it; sorting removes the repeats.
     for (int32_t v : run.queried) {
         std::vector<int32_t> codes = run.store->take(code_of(v));
         for (int32_t c : codes) {
             const int32_t u = c >> 1;
             if (!(c & 1))
                 result.requires.emplace_back(v, u);
-            else if (v < u)
-                result.excludes.emplace_back(v, u);
+            else
+                result.excludes.emplace_back(std::min(v, u), std::max(v, u));
         }
         if (!options.or_graph) continue;
         codes = run.store->take(code_of(-v));
@@ -772,11 +772,15 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             const int32_t u = c >> 1;
             if (c & 1)
                 result.or_graph_crosscheck.emplace_back(u, v);
-            else if (v < u)
-                result.atleastone.emplace_back(v, u);
+            else
+                result.atleastone.emplace_back(std::min(v, u), std::max(v, u));
         }
     }
-    std::sort(result.or_graph_crosscheck.begin(), result.or_graph_crosscheck.end());
+    // Requires arcs come out sorted: variables in order, each result sorted by literal code.
+    for (auto* list : {&result.excludes, &result.atleastone, &result.or_graph_crosscheck}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
 }
 
 }  // namespace

@@ -50,10 +50,8 @@ struct GraphBuildResult {
     uint64_t refuted_by_witness = 0;
     uint64_t probes = 0;             // failed-literal probes made
     uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe
-    // Literals in reach settled by finished jobs: taken from a proved requirement's result, or
-    // read from the result of the job on the other side of the pair.
+    // Literals in reach taken from the finished result of a requirement the job proved.
     uint64_t inherited = 0;
-    uint64_t decided_by_finished_jobs = 0;
     uint64_t candidates_to_solver = 0;  // literals handed to backbone calls
     uint64_t proved_candidates = 0;     // ... of those, proved forced
     uint64_t refuted_candidates = 0;    // ... of those, refuted by a model

@@ -202,7 +202,7 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
                                 "refuted_by_witness", "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
-                                "inherited", "decided_by_finished_jobs", "proved_candidates", "refuted_candidates",
+                                "inherited", "proved_candidates", "refuted_candidates",
                                 "timings"}));
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
@@ -297,7 +297,6 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.literals_in_reach = 12;
     b.refuted_by_witness = 13;
     b.inherited = 15;
-    b.decided_by_finished_jobs = 16;
     b.proved_by_probing = 17;
     b.candidates_to_solver = 14;
     b.proved_candidates = 10;
@@ -322,8 +321,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "  jobs: 5, 2 without the solver\n"
               "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 seed models; 8 probes\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
-              "  settled without the solver: 15 inherited from proved requirements, 16 decided by finished jobs, 17 "
-              "proved by probing\n"
+              "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing\n"
               "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");
 }
 

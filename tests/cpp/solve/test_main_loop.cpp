@@ -115,8 +115,7 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_EQ(r.solver_calls, r.backbone_calls + r.sampled_models + r.seed_models);
             EXPECT_LE(r.jobs - r.jobs_without_solver, r.solver_calls);
             EXPECT_EQ(r.jobs_without_solver == r.jobs, r.solver_calls == 0);
-            EXPECT_EQ(r.inherited + r.decided_by_finished_jobs + r.refuted_by_witness + r.proved_by_probing +
-                          r.candidates_to_solver,
+            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.proved_by_probing + r.candidates_to_solver,
                       r.literals_in_reach);
             EXPECT_EQ(r.proved_candidates + r.refuted_candidates, r.candidates_to_solver);
             EXPECT_LE(r.proved_by_probing, r.probes);
@@ -128,12 +127,12 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
     }
 }
 
-// Long requires chains with cycles, conflicts at their ends and longer clauses that force
-// literals no two-literal clause shows: jobs take what finished jobs proved, and the result
-// must still be exactly the brute-force relations in every configuration.
+// Long requires chains with cycles, conflicts and longer clauses that force literals no
+// two-literal clause shows: jobs take what finished jobs proved, and each conflict is settled
+// by one of its two jobs; the result must still be exactly the brute-force relations.
 TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
     std::mt19937 rng(11);
-    uint64_t inherited = 0, decided = 0;
+    uint64_t inherited = 0;
     for (int round = 0; round < 12; ++round) {
         const int n = 12 + round % 5;
         Clauses clauses;
@@ -169,12 +168,10 @@ TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
                 EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
                 EXPECT_EQ(pairs(r.or_graph_crosscheck), or_graph ? pairs(expect.requires) : "");
                 inherited += r.inherited;
-                decided += r.decided_by_finished_jobs;
             }
     }
-    // The cases above must reach both ways of settling a literal from finished jobs.
+    // The cases above must take results from finished jobs.
     EXPECT_GT(inherited, 0u);
-    EXPECT_GT(decided, 0u);
 }
 
 TEST(BuildGraphs, ThreadPlan) {
