@@ -34,9 +34,11 @@ double seconds_between(Clock::time_point a, Clock::time_point b) {
 int32_t code_of(int32_t lit) { return Mig::code(lit); }
 int32_t literal_of(int32_t code) { return code & 1 ? -(code >> 1) : code >> 1; }
 
-// The literals each finished job's assumption forces, as sorted literal codes over the queried
-// variables. A job publishes its entry once, before its state turns to done; readers look at an
-// entry only after they have seen that state, and nobody writes it again until the run ends.
+// What each finished job's assumption forces, as sorted literal codes over the queried
+// variables: every such literal of its own sign, and of the other sign those of the pairs it
+// settled or inherited. A job publishes its entry once, before its state turns to done; readers
+// look at an entry only after they have seen that state, and nobody writes it again until the
+// run ends.
 class ResultStore {
 public:
     explicit ResultStore(int32_t n)
