@@ -224,18 +224,10 @@ struct Run {
         ++w.solver_solutions;
     }
 
-    // f is forced by the job's assumption a: record it, and when f is a literal of a's sign
-    // whose job has finished, everything f forces as well (a requires f and f forces it). With
+    // f is proved forced by the job's assumption a: when f is a literal of a's sign whose job
+    // has finished, everything f forces is forced too (a requires f and f forces it). With
     // `wait`, a requirement that another worker is proving right now, in an earlier unit, is
     // waited for; waiting only on earlier units cannot deadlock.
-    void accept(BuildWorker& w, int32_t a, int32_t f, bool wait) {
-        const int32_t fc = code_of(f);
-        if (w.known.has(fc)) return;
-        w.known.set(fc);
-        w.literals.push_back(f);
-        inherit(w, a, f, wait);
-    }
-
     void inherit(BuildWorker& w, int32_t a, int32_t f, bool wait) {
         if ((f > 0) != (a > 0) || !has_job(f)) return;
         const int32_t fc = code_of(f);
@@ -317,7 +309,9 @@ struct Run {
             ++w.probes;
             if (w.scratch->probe_conflict(-f)) {
                 ++w.proved_by_probing;
-                accept(w, a, f, false);
+                w.known.set(code_of(f));
+                w.literals.push_back(f);
+                inherit(w, a, f, false);
             } else {
                 w.candidates[kept++] = f;
             }
