@@ -61,10 +61,19 @@ source-check:
 test: deps source-check grammar-check cpp-test r-test sanitize
 	@echo "All tests passed."
 
+# The reference checker is built from a private copy (shared/ may be read-only) against
+# Debian's CaDiCaL, which only the benchmarks need.
+ORACLE_SRC ?= $(ROOT)/../shared/tools/oracle
+ORACLE_DIR ?= /tmp/corvane-oracle
 bench: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BUILD) -j$(JOBS) --target kestrel
-	bash bench/run.sh $(BUILD)/kestrel
+	@if [ -d $(ORACLE_SRC) ]; then \
+	  dpkg-query -W -f='$${Status}\n' libcadical-dev 2>/dev/null | grep -q '^install ok installed' || \
+	    { export DEBIAN_FRONTEND=noninteractive; apt-get update -qq && apt-get install -y -qq libcadical-dev >/dev/null; }; \
+	  rm -rf $(ORACLE_DIR) && cp -r $(ORACLE_SRC) $(ORACLE_DIR) && $(MAKE) -s -C $(ORACLE_DIR) oracle || true; \
+	fi
+	ORACLE=$$([ -x $(ORACLE_DIR)/oracle ] && echo $(ORACLE_DIR)/oracle) bash bench/run.sh $(BUILD)/kestrel
 
 # Fuzzing is not part of `make test`: FUZZ_SECONDS per target (default 60), FUZZ_TARGETS to choose.
 FUZZ_SECONDS ?= 60

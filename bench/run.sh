@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Runs the kestrel program over the bundled examples and, when present, every model of
 # ../shared/data, with 1 and 2 threads; prints one line per run and writes bench/results.tsv.
-# Measures only: a failing model is reported with its exit code, never fails the build.
+# With a reference checker (ORACLE=path/to/oracle) it also runs that on every DIMACS model with
+# 2 threads and ends with the side-by-side table, also in bench/side_by_side.tsv: our time
+# against the reference in the same run, their ratio, the candidates our main loop sent to the
+# solver, the size of the minimal form (skeleton arcs + primitive conflicts) and both peaks.
+# BENCH_GEN="2000 4000" adds formulas of that many features made by gen_fm.py (next to the
+# reference), one per seed of BENCH_SEEDS (default "1 2"). BENCH_TIMEOUT (seconds, default
+# 1200) ends a run that takes longer. Measures only: a failing model is reported with its exit
+# code, never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
 shift
 EXTRA=("$@")
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DATA=${CORVANE_BENCH_DATA:-$ROOT/../shared/data}
+ORACLE=${ORACLE:-}
+TIMEOUT=${BENCH_TIMEOUT:-1200}
 WORK=$(mktemp -d /tmp/corvane-bench.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 OUT="$ROOT/bench/results.tsv"
+SIDE="$ROOT/bench/side_by_side.tsv"
 
 models=("$ROOT"/examples/*.dimacs "$ROOT"/examples/*.uvl)
 if [ -d "$DATA/dimacs" ]; then
@@ -22,32 +32,51 @@ if [ -d "$DATA/dimacs" ]; then
   done
 fi
 if [ -d "$DATA/uvl/fmb" ]; then models+=("$DATA"/uvl/fmb/*.uvl); fi
+if [ -n "${BENCH_GEN:-}" ] && [ -n "$ORACLE" ]; then
+  for size in $BENCH_GEN; do
+    for seed in ${BENCH_SEEDS:-1 2}; do
+      f="$WORK/gen-fm-$size-s$seed.dimacs"
+      python3 "$(dirname "$ORACLE")/gen_fm.py" --features "$size" --seed "$seed" --out "$f" > /dev/null &&
+        models+=("$f")
+    done
+  done
+fi
 
-header="model\tthreads\texit\tvariables\tclauses\tqueried\tsolver_calls\tparse\tclassify\tbackbone\tmain_loop\tatomic\tpost_processing\twrite\tchecks\twall_s\tpeak_mb"
+# Seconds and peak megabytes of one timed command: "wall peak exit".
+timed() {
+  local start end code
+  start=$(date +%s%N)
+  timeout "$TIMEOUT" /usr/bin/time -f "%M" -o "$WORK/mem" "$@" > "$WORK/stdout" 2> "$WORK/err"
+  code=$?
+  end=$(date +%s%N)
+  printf "%d.%03d %d %d" $(( (end - start) / 1000000000 )) $(( (end - start) / 1000000 % 1000 )) \
+    $(( $(tail -1 "$WORK/mem" 2>/dev/null | grep -E '^[0-9]+$' || echo 0) / 1024 )) "$code"
+}
+
+header="model\tthreads\texit\tvariables\tclauses\tqueried\tsolver_calls\tcandidates_to_solver\tminimal_form\tparse\tclassify\tbackbone\tmain_loop\tatomic\tpost_processing\twrite\tchecks\twall_s\tpeak_mb"
 printf "$header\n" > "$OUT"
 printf "$header\n"
+side="model\tvariables\treference_s\tkestrel_s\tratio\tcandidates_to_solver\tminimal_form\treference_mb\tkestrel_mb"
+printf "$side\n" > "$SIDE"
 for m in "${models[@]}"; do
   [ -f "$m" ] || continue
   name=$(basename "$m")
   for t in 1 2; do
     dir="$WORK/out-$t"
     rm -rf "$dir"; mkdir -p "$dir"
-    start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$WORK/mem" "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}" > /dev/null 2> "$WORK/err"
-    code=$?
-    end=$(date +%s%N)
-    wall=$(printf "%d.%03d" $(( (end - start) / 1000000000 )) $(( (end - start) / 1000000 % 1000 )))
-    peak=$(( $(tail -1 "$WORK/mem" 2>/dev/null || echo 0) / 1024 ))
+    read -r wall peak code < <(timed "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
     summary=$(ls "$dir"/*__summary.json 2>/dev/null | head -1)
     line=$(python3 - "$summary" <<'PY'
 import json, sys
 try:
     s = json.load(open(sys.argv[1]))
 except Exception:
-    print("\t".join(["-"] * 12)); sys.exit()
-i, c, t = s.get("input", {}), s.get("counts", {}), s.get("timings", {})
+    print("\t".join(["-"] * 14)); sys.exit()
+i, c, t, g = s.get("input", {}), s.get("counts", {}), s.get("timings", {}), s.get("mig", {})
 keys = ["parse", "classify", "backbone", "main_loop", "atomic", "post_processing", "write", "checks"]
-vals = [i.get("variables", "-"), i.get("clauses", "-"), c.get("queried_variables", "-"), c.get("solver_calls", "-")]
+minimal = c["skeleton_arcs"] + c["primitive_conflicts"] if "skeleton_arcs" in c else "-"
+vals = [i.get("variables", "-"), i.get("clauses", "-"), c.get("queried_variables", "-"), c.get("solver_calls", "-"),
+        g.get("candidates_to_solver", "-"), minimal]
 vals += ["%.3f" % t[k] if k in t else "-" for k in keys]
 print("\t".join(str(v) for v in vals))
 PY
@@ -55,6 +84,23 @@ PY
     row="$name\t$t\t$code\t$line\t$wall\t$peak"
     printf "$row\n" >> "$OUT"
     printf "$row\n"
+    if [ "$t" = 2 ]; then ours_wall=$wall; ours_peak=$peak; ours_code=$code; ours_line=$line; fi
   done
+  if [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]]; then
+    read -r ref_wall ref_peak ref_code < <(timed "$ORACLE" --threads 2 "$m")
+    [ "$ref_code" = 0 ] || ref_wall="failed($ref_code)"
+    [ "$ours_code" = 0 ] || ours_wall="failed($ours_code)"
+    IFS=$'\t' read -r -a f <<< "$ours_line"
+    ratio=$(python3 -c "import sys
+try: print('%.2f' % (float(sys.argv[1]) / float(sys.argv[2])))
+except Exception: print('-')" "$ours_wall" "$ref_wall")
+    printf "$name\t${f[0]}\t$ref_wall\t$ours_wall\t$ratio\t${f[4]}\t${f[5]}\t$ref_peak\t$ours_peak\n" >> "$SIDE"
+  fi
 done
 echo "Results: $OUT"
+if [ -n "$ORACLE" ]; then
+  echo
+  echo "Side by side with the reference checker (2 threads each, same run):"
+  column -t -s $'\t' "$SIDE"
+  echo "Side by side: $SIDE"
+fi

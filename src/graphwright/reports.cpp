@@ -183,6 +183,14 @@ Json mig_section(const GraphBuildResult& b) {
     j["candidates_to_solver"] = static_cast<std::int64_t>(b.candidates_to_solver);
     j["solver_solutions"] = static_cast<std::int64_t>(b.solver_solutions);
     j["graph_work"] = static_cast<std::int64_t>(b.graph_work);
+    j["backbone_calls"] = static_cast<std::int64_t>(b.backbone_calls);
+    j["sampled_models"] = static_cast<std::int64_t>(b.sampled_models);
+    j["seed_models"] = static_cast<std::int64_t>(b.seed_models);
+    j["probes"] = static_cast<std::int64_t>(b.probes);
+    j["proved_by_probing"] = static_cast<std::int64_t>(b.proved_by_probing);
+    j["inherited"] = static_cast<std::int64_t>(b.inherited);
+    j["proved_candidates"] = static_cast<std::int64_t>(b.proved_candidates);
+    j["refuted_candidates"] = static_cast<std::int64_t>(b.refuted_candidates);
     Json& t = j["timings"] = Json::object();
     t["build"] = b.build_seconds;
     t["setup"] = b.setup_seconds;
@@ -462,16 +470,17 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     cv_printf("  MIG: %llu clauses, %llu strong and %llu weak edges\n",
               static_cast<unsigned long long>(b.mig_clauses), static_cast<unsigned long long>(b.strong_edges),
               static_cast<unsigned long long>(b.weak_edges));
-    cv_printf("  jobs: %llu, %llu without the solver; %llu backbone calls\n", static_cast<unsigned long long>(b.jobs),
-              static_cast<unsigned long long>(b.jobs_without_solver),
-              static_cast<unsigned long long>(b.solver_calls));
-    cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses, %llu sent to the "
-              "solver (of %llu without the MIG)\n",
-              static_cast<unsigned long long>(b.forced_by_propagation),
-              static_cast<unsigned long long>(b.literals_in_reach),
-              static_cast<unsigned long long>(b.refuted_by_witness),
-              static_cast<unsigned long long>(b.candidates_to_solver),
-              static_cast<unsigned long long>(b.possible_candidates));
+    auto u = [](uint64_t x) { return static_cast<unsigned long long>(x); };
+    cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
+    cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu seed models; %llu probes\n",
+              u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes));
+    cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
+              "the MIG)\n",
+              u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));
+    cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing\n",
+              u(b.inherited), u(b.proved_by_probing));
+    cv_printf("  sent to the solver: %llu candidates, %llu proved, %llu refuted\n", u(b.candidates_to_solver),
+              u(b.proved_candidates), u(b.refuted_candidates));
 }
 
 }  // namespace graphwright

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -31,13 +32,73 @@ double seconds_between(Clock::time_point a, Clock::time_point b) {
            1e9;
 }
 
+int32_t code_of(int32_t lit) { return Mig::code(lit); }
+int32_t literal_of(int32_t code) { return code & 1 ? -(code >> 1) : code >> 1; }
+
+// What each finished job's assumption forces, as sorted literal codes over the queried
+// variables: every such literal of its own sign, and of the other sign those of the pairs it
+// settled or inherited. A job publishes its entry once, before its state turns to done; readers
+// look at an entry only after they have seen that state, and nobody writes it again until the
+// run ends.
+class ResultStore {
+public:
+    explicit ResultStore(int32_t n)
+        : state_(2 * static_cast<size_t>(n) + 2), forced_(2 * static_cast<size_t>(n) + 2) {}
+
+    void start(int32_t code) { state_[code].store(kRunning, std::memory_order_relaxed); }
+    bool done(int32_t code) const { return state_[code].load(std::memory_order_acquire) == kDone; }
+    bool running(int32_t code) const {
+        return state_[code].load(std::memory_order_acquire) == kRunning;
+    }
+    // Only after done(code).
+    const std::vector<int32_t>& forced(int32_t code) const { return forced_[code]; }
+
+    void publish(int32_t code, std::vector<int32_t> codes) {
+        forced_[code] = std::move(codes);
+        state_[code].store(kDone, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_.notify_all();
+    }
+
+    // Until the job of `code` is done or `stop` is set.
+    void wait(int32_t code, const std::atomic<bool>& stop) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!done(code) && !stop.load())
+            finished_.wait_for(lock, std::chrono::milliseconds(20));
+    }
+
+    // For the single-threaded assembly after the join.
+    std::vector<int32_t> take(int32_t code) { return std::move(forced_[code]); }
+
+private:
+    static constexpr uint8_t kRunning = 1;
+    static constexpr uint8_t kDone = 2;
+    std::vector<std::atomic<uint8_t>> state_;
+    std::vector<std::vector<int32_t>> forced_;
+    std::mutex mutex_;
+    std::condition_variable finished_;
+};
+
+// Marks per literal code that count only while they equal the current stamp.
+struct Marks {
+    std::vector<uint32_t> at;
+    uint32_t stamp = 0;
+    void reset(size_t codes) { at.assign(codes, 0); }
+    void next() {
+        if (++stamp == 0) {
+            std::fill(at.begin(), at.end(), 0);
+            stamp = 1;
+        }
+    }
+    bool has(int32_t code) const { return at[code] == stamp; }
+    void set(int32_t code) { at[code] = stamp; }
+};
+
 struct BuildWorker {
     std::unique_ptr<keelscan::KeelScanAPI> api;
-    std::vector<VarPair> requires;
-    std::vector<VarPair> excludes;
-    std::vector<VarPair> atleastone;
-    std::vector<VarPair> crosscheck;
-    uint64_t solver_calls = 0;
+    uint64_t backbone_calls = 0;
+    uint64_t sampled_models = 0;
+    uint64_t seed_models = 0;
 
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
@@ -48,9 +109,13 @@ struct BuildWorker {
     std::mt19937 rng;
     MigJob job;
     std::vector<int32_t> candidates;
+    std::vector<int32_t> held_back;  // candidates left for a later round of the job
     std::vector<int32_t> confirmed;
     std::vector<uint8_t> candidate_marks;
     std::vector<std::vector<uint8_t>> models;
+    Marks known;      // literals the current job's assumption is known to force
+    Marks in_round;   // the candidates of the current round
+    Marks below;      // candidates forced by another candidate of the round with a finished job
 
     uint64_t jobs = 0;
     uint64_t jobs_without_solver = 0;
@@ -59,7 +124,10 @@ struct BuildWorker {
     uint64_t refuted_by_witness = 0;
     uint64_t proved_by_probing = 0;
     uint64_t probes = 0;
+    uint64_t inherited = 0;
     uint64_t candidates_to_solver = 0;
+    uint64_t proved_candidates = 0;
+    uint64_t refuted_candidates = 0;
     uint64_t solver_solutions = 0;
     uint64_t graph_work = 0;
     double graph_thread_seconds = 0;
@@ -69,11 +137,13 @@ struct BuildWorker {
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
     std::vector<uint8_t> sample;       // the last sampled model
+
+    uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
 
 const char* const kStopped = "the main loop was stopped by a stop request.";
 
-// Steered models tried per job; each must refute a quarter of what is left.
+// Steered models tried per round of a job; each must refute a quarter of what is left.
 constexpr int kSampleRounds = 8;
 // Up to this many candidates are probed before sampling, and all of them once this many probes
 // were made and most of them succeeded.
@@ -91,6 +161,12 @@ struct Run {
     GraphBuildResult& result;
     std::vector<int32_t> queried;
     std::vector<uint8_t> is_queried;
+    // Job literals in schedule order, cut into units that one worker runs in a row.
+    std::vector<int32_t> jobs;
+    std::vector<size_t> unit_start;
+    std::vector<int32_t> unit_of;  // per literal code, for jobs of valid variables
+    std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
+    std::unique_ptr<ResultStore> store;
     std::atomic<uint64_t> next{0};
     std::atomic<uint64_t> done{0};
     std::atomic<bool> stop{false};
@@ -117,9 +193,15 @@ struct Run {
     }
 
     bool valid_variable(int32_t v) const { return v >= 1 && v <= formula.num_variables; }
+    bool has_job(int32_t lit) const { return is_queried[std::abs(lit)] && (lit > 0 || options.or_graph); }
+    // a forces f of the other sign exactly when -f forces -a: of the two jobs, the one earlier
+    // in the schedule settles the pair, and the other one leaves it alone.
+    bool settled_by_other_side(int32_t a, int32_t f) const {
+        return (f > 0) != (a > 0) && has_job(-f) && rank[code_of(-f)] < rank[code_of(a)];
+    }
 
     int plain_job(BuildWorker& w, int32_t a) {
-        ++w.solver_calls;
+        ++w.backbone_calls;
         w.assumption.assign(1, a);
         if (incremental)
             return w.api->compute_backbone_incremental(w.assumption, w.literals, &is_queried);
@@ -136,6 +218,7 @@ struct Run {
                 if (valid_variable(v)) w.seed_order.push_back(-v);
         std::shuffle(w.seed_order.begin(), w.seed_order.end(), w.rng);
         w.assumption.clear();
+        ++w.seed_models;
         if (w.api->sample_model(w.assumption, w.seed_order, w.sample) != 0) {
             w.seeds_made = kSeedModels;  // the job's own calls will report the failure
             return;
@@ -145,63 +228,116 @@ struct Run {
         ++w.solver_solutions;
     }
 
+    // f is proved forced by the job's assumption a: when f is a literal of a's sign whose job
+    // has finished, everything f forces is forced too (a requires f and f forces it). With
+    // `wait`, a requirement that another worker is proving right now, in an earlier unit, is
+    // waited for; waiting only on earlier units cannot deadlock.
+    void inherit(BuildWorker& w, int32_t a, int32_t f, bool wait) {
+        if ((f > 0) != (a > 0) || !has_job(f)) return;
+        const int32_t fc = code_of(f);
+        if (!store->done(fc)) {
+            if (!wait || !store->running(fc) || unit_of[fc] >= unit_of[code_of(a)]) return;
+            store->wait(fc, stop);
+            if (!store->done(fc)) return;
+        }
+        const int32_t m = std::abs(a);
+        for (int32_t c : store->forced(fc)) {
+            if ((c >> 1) == m || w.known.has(c)) continue;
+            w.known.set(c);
+            w.literals.push_back(literal_of(c));
+        }
+    }
+
+    // Settles f without the solver where it can; otherwise makes it a candidate.
+    void classify(BuildWorker& w, int32_t a, int32_t f) {
+        if (w.known.has(code_of(f))) {
+            ++w.inherited;
+            return;
+        }
+        if (w.pool->refutes(a, f) || w.seeds->refutes(a, f)) {
+            ++w.refuted_by_witness;
+            return;
+        }
+        w.candidates.push_back(f);
+    }
+
+    // Candidates that another candidate of a's sign with a finished job forces wait for a later
+    // round: proving that one settles them for free. Only the rest go to the solver now.
+    void hold_back(BuildWorker& w, int32_t a) {
+        w.held_back.clear();
+        w.in_round.next();
+        w.below.next();
+        for (int32_t f : w.candidates) w.in_round.set(code_of(f));
+        for (int32_t f : w.candidates) {
+            const int32_t fc = code_of(f);
+            if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) continue;
+            for (int32_t c : store->forced(fc))
+                if (c != fc && w.in_round.has(c)) w.below.set(c);
+        }
+        size_t kept = 0;
+        for (int32_t f : w.candidates) {
+            if (w.below.has(code_of(f)))
+                w.held_back.push_back(f);
+            else
+                w.candidates[kept++] = f;
+        }
+        if (kept == 0) {  // every candidate forces another one: equivalent literals
+            w.held_back.clear();
+            return;
+        }
+        w.candidates.resize(kept);
+    }
+
+    // Drops the candidates that became known since they were chosen.
+    void drop_known(BuildWorker& w) {
+        size_t kept = 0;
+        for (int32_t f : w.candidates) {
+            if (w.known.has(code_of(f)))
+                ++w.inherited;
+            else
+                w.candidates[kept++] = f;
+        }
+        w.candidates.resize(kept);
+    }
+
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
-    void probe(BuildWorker& w) {
+    void probe(BuildWorker& w, int32_t a) {
         if (w.candidates.empty() || !w.scratch->begin_probes(w.job)) return;
         size_t kept = 0;
-        w.probes += w.candidates.size();
-        for (int32_t f : w.candidates) {
+        for (size_t i = 0; i < w.candidates.size(); ++i) {
+            const int32_t f = w.candidates[i];
+            if (w.known.has(code_of(f))) {
+                ++w.inherited;
+                continue;
+            }
+            ++w.probes;
             if (w.scratch->probe_conflict(-f)) {
                 ++w.proved_by_probing;
+                w.known.set(code_of(f));
                 w.literals.push_back(f);
+                inherit(w, a, f, false);
             } else {
                 w.candidates[kept++] = f;
             }
         }
         w.candidates.resize(kept);
+        drop_known(w);
     }
 
-    int graph_job(BuildWorker& w, int32_t a) {
-        w.literals.clear();
-        const int32_t m = std::abs(a);
-        if (!valid_variable(m)) return 2;
-        MigScratch& scratch = *w.scratch;
-        const auto t0 = Clock::now();
-        scratch.run_indexed(a, w.job, *reach_index);
-        const auto t1 = Clock::now();
-        w.graph_thread_seconds += seconds_between(t0, t1);
-        w.graph_work = scratch.visits;
+    // Removes the candidates that the model makes false; true when that was at most a quarter.
+    static bool refute_by_model(BuildWorker& w, const std::vector<uint8_t>& model,
+                                uint64_t& counter) {
+        const size_t before = w.candidates.size();
+        size_t kept = 0;
+        for (int32_t f : w.candidates)
+            if ((model[std::abs(f)] != 0) == (f > 0)) w.candidates[kept++] = f;
+        w.candidates.resize(kept);
+        counter += before - kept;
+        return kept * 4 > before * 3;
+    }
 
-        if (w.job.conflict) {
-            // The graph cannot help; the solver decides (plain_job counts the call).
-            const int r = plain_job(w, a);
-            w.solver_thread_seconds += seconds_between(t1, Clock::now());
-            return r;
-        }
-        ++w.jobs;
-        const bool positive = a > 0;
-        for (int32_t f : w.job.propagated) {
-            const int32_t v = std::abs(f);
-            if (v == m || !is_queried[v]) continue;
-            w.literals.push_back(f);
-            if ((f > 0) == positive || m < v) ++w.forced_by_propagation;
-        }
-
-        // Candidates: in weak reach, undecided by propagation, kept by the relation rule and
-        // not refuted by a stored witness.
-        w.candidates.clear();
-        for (int32_t f : w.job.reach) {
-            const int32_t v = std::abs(f);
-            if (v == m || !is_queried[v] || scratch.assigned(v)) continue;
-            if ((f > 0) != positive && v < m) continue;
-            ++w.literals_in_reach;
-            if (w.pool->refutes(a, f) || w.seeds->refutes(a, f)) {
-                ++w.refuted_by_witness;
-                continue;
-            }
-            w.candidates.push_back(f);
-        }
-
+    // One round: the candidates are proved or refuted, by probes, models and a backbone call.
+    int settle(BuildWorker& w, int32_t a, double& sampling) {
         // A model of a that makes many candidates false refutes them all in one solver call;
         // sample while that pays, so that probing and the backbone call see only the few left.
         // A few candidates are probed first: a probe is far cheaper than a model of a large
@@ -209,8 +345,7 @@ struct Run {
         // Where most probes have proved their candidate so far, every job probes first.
         const bool probe_first = w.candidates.size() <= kProbeFirst ||
                                  (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
-        if (probe_first) probe(w);
-        double sampling = 0;
+        if (probe_first) probe(w, a);
         if (!w.candidates.empty() && w.seeds_made < kSeedModels) {
             const auto ts = Clock::now();
             add_seed(w);
@@ -225,109 +360,148 @@ struct Run {
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
+            ++w.sampled_models;
             const int r = w.api->sample_model(w.assumption, w.candidates, w.sample);
             sampling += seconds_between(ts, Clock::now());
+            if (r != 0) return r;
             ++w.solver_solutions;
+            w.pool->add(w.sample);
+            if (refute_by_model(w, w.sample, w.refuted_by_witness)) break;
+        }
+        if (!probe_first) probe(w, a);
+        hold_back(w, a);
+        if (w.candidates.empty()) return 0;
+
+        for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] |= f > 0 ? 1 : 2;
+        w.models.clear();
+        ++w.backbone_calls;
+        w.candidates_to_solver += w.candidates.size();
+        w.assumption.assign(1, a);
+        const auto t2 = Clock::now();
+        const int r = w.api->compute_backbone_incremental_literals(w.assumption, w.confirmed,
+                                                                   w.candidate_marks, &w.models);
+        w.solver_thread_seconds += seconds_between(t2, Clock::now());
+        for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] = 0;
+        if (r != 0) return r;
+        w.solver_solutions += w.models.size();
+        for (const auto& model : w.models) w.pool->add(model);
+        w.proved_candidates += w.confirmed.size();
+        w.refuted_candidates += w.candidates.size() - w.confirmed.size();
+        // Every proved literal first, so that what they pass on is not counted twice.
+        for (int32_t f : w.confirmed) {
+            w.known.set(code_of(f));
+            w.literals.push_back(f);
+        }
+        for (int32_t f : w.confirmed) inherit(w, a, f, false);
+        return 0;
+    }
+
+    int graph_job(BuildWorker& w, int32_t a) {
+        w.literals.clear();
+        const int32_t m = std::abs(a);
+        MigScratch& scratch = *w.scratch;
+        const auto t0 = Clock::now();
+        scratch.run_indexed(a, w.job, *reach_index);
+        const auto t1 = Clock::now();
+        w.graph_thread_seconds += seconds_between(t0, t1);
+        w.graph_work = scratch.visits;
+
+        if (w.job.conflict) {
+            // The graph cannot help; the solver decides (plain_job counts the call).
+            const int r = plain_job(w, a);
+            w.solver_thread_seconds += seconds_between(t1, Clock::now());
+            return r;
+        }
+        ++w.jobs;
+        const uint64_t calls_before = w.solver_calls();
+        const double solver_before = w.solver_thread_seconds;
+        w.known.next();
+        for (int32_t f : w.job.propagated) {
+            const int32_t v = std::abs(f);
+            if (v == m || !is_queried[v]) continue;
+            if (!settled_by_other_side(a, f)) ++w.forced_by_propagation;
+            w.known.set(code_of(f));
+            w.literals.push_back(f);
+        }
+        // Propagation proves its literals, so their finished jobs pass on what they force.
+        const size_t propagated = w.literals.size();
+        for (size_t i = 0; i < propagated; ++i) inherit(w, a, w.literals[i], true);
+
+        // Candidates: in weak reach and undecided by propagation, finished jobs or witnesses.
+        w.candidates.clear();
+        for (int32_t f : w.job.reach) {
+            const int32_t v = std::abs(f);
+            if (v == m || !is_queried[v] || scratch.assigned(v) || settled_by_other_side(a, f))
+                continue;
+            ++w.literals_in_reach;
+            classify(w, a, f);
+        }
+        double sampling = 0;
+        while (!w.candidates.empty()) {
+            const int r = settle(w, a, sampling);
             if (r != 0) {
                 w.solver_thread_seconds += sampling;
                 return r;
             }
-            w.pool->add(w.sample);
-            const size_t before = w.candidates.size();
-            size_t kept = 0;
-            for (int32_t f : w.candidates)
-                if ((w.sample[std::abs(f)] != 0) == (f > 0)) w.candidates[kept++] = f;
-            w.candidates.resize(kept);
-            w.refuted_by_witness += before - kept;
-            if (kept * 4 > before * 3) break;
+            w.candidates.clear();
+            for (int32_t f : w.held_back) classify(w, a, f);
         }
-
-        if (!probe_first) probe(w);
         w.solver_thread_seconds += sampling;
-        if (w.candidates.empty()) {
-            ++w.jobs_without_solver;
-            w.filter_thread_seconds += seconds_between(t1, Clock::now()) - sampling;
-            return 0;
-        }
-
-        for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] |= f > 0 ? 1 : 2;
-        w.models.clear();
-        ++w.solver_calls;
-        w.candidates_to_solver += w.candidates.size();
-        w.assumption.assign(1, a);
-        const auto t2 = Clock::now();
-        w.filter_thread_seconds += seconds_between(t1, t2) - sampling;
-        const int r = w.api->compute_backbone_incremental_literals(w.assumption, w.confirmed,
-                                                                   w.candidate_marks, &w.models);
-        const auto t3 = Clock::now();
-        w.solver_thread_seconds += seconds_between(t2, t3);
-
-        for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] = 0;
-        w.solver_solutions += w.models.size();
-        for (const auto& model : w.models) w.pool->add(model);
-        if (r == 0) w.literals.insert(w.literals.end(), w.confirmed.begin(), w.confirmed.end());
-        w.filter_thread_seconds += seconds_between(t3, Clock::now());
-        return r;
+        if (w.solver_calls() == calls_before) ++w.jobs_without_solver;
+        w.filter_thread_seconds +=
+            seconds_between(t1, Clock::now()) - (w.solver_thread_seconds - solver_before);
+        return 0;
     }
 
     int job(BuildWorker& w, int32_t a) {
         if (mig) return graph_job(w, a);
-        if (!valid_variable(std::abs(a))) {
-            w.literals.clear();
-            return 2;
-        }
         return plain_job(w, a);
     }
 
+    // The job's result as sorted literal codes over the queried variables, without its own.
+    std::vector<int32_t> result_codes(const BuildWorker& w, int32_t a) const {
+        std::vector<int32_t> codes;
+        codes.reserve(w.literals.size());
+        for (int32_t k : w.literals) {
+            const int32_t u = std::abs(k);
+            if (u != std::abs(a) && valid_variable(u) && is_queried[u]) codes.push_back(code_of(k));
+        }
+        std::sort(codes.begin(), codes.end());
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        return codes;
+    }
+
+    void fail(int r, int32_t a) {
+        const std::string what = describe_variable(formula, std::abs(a));
+        if (r == 1)
+            report(4, "the solver reports " + what +
+                          (a > 0 ? " as impossible although it is not dead."
+                                 : " = false as impossible although it is not core.") +
+                          " This indicates a solver bug; please report it.");
+        else
+            report(4, "the solver failed while assuming " + what + (a > 0 ? " = true." : " = false."));
+    }
+
     void loop(BuildWorker& w) {
-        const uint64_t q = queried.size();
+        const uint64_t units = unit_start.size() - 1;
         while (!stop.load() && !control->stop_requested()) {
             const uint64_t i = next.fetch_add(1);
-            if (i >= q) break;
-            const int32_t v = queried[i];
-
-            int r = job(w, v);
-            if (r != 0) {
-                if (r == 1)
-                    report(4, "the solver reports " + describe_variable(formula, v) +
-                                  " as impossible although it is not dead. This indicates a "
-                                  "solver bug; please report it.");
-                else
-                    report(4, "the solver failed while assuming " +
-                                  describe_variable(formula, v) + " = true.");
-                return;
-            }
-            for (int32_t k : w.literals) {
-                const int32_t u = std::abs(k);
-                if (u == v || !is_queried[u]) continue;
-                if (k > 0)
-                    w.requires.emplace_back(v, u);
-                else if (v < u)
-                    w.excludes.emplace_back(v, u);
-            }
-
-            if (options.or_graph) {
-                r = job(w, -v);
-                if (r != 0) {
-                    if (r == 1)
-                        report(4, "the solver reports " + describe_variable(formula, v) +
-                                      " = false as impossible although it is not core. This "
-                                      "indicates a solver bug; please report it.");
-                    else
-                        report(4, "the solver failed while assuming " +
-                                      describe_variable(formula, v) + " = false.");
+            if (i >= units) break;
+            for (size_t k = unit_start[i]; k < unit_start[i + 1] && !stop.load(); ++k) {
+                const int32_t a = jobs[k];
+                if (!valid_variable(std::abs(a))) {
+                    fail(2, a);
                     return;
                 }
-                for (int32_t k : w.literals) {
-                    const int32_t u = std::abs(k);
-                    if (u == v || !is_queried[u]) continue;
-                    if (k < 0)
-                        w.crosscheck.emplace_back(u, v);
-                    else if (v < u)
-                        w.atleastone.emplace_back(v, u);
+                store->start(code_of(a));
+                const int r = job(w, a);
+                if (r != 0) {
+                    fail(r, a);
+                    return;
                 }
+                store->publish(code_of(a), result_codes(w, a));
+                done.fetch_add(1);
             }
-            done.fetch_add(1);
         }
     }
 
@@ -362,6 +536,43 @@ struct ThreadJoiner {
             if (t.joinable()) t.join();
     }
 };
+
+// Job literals in an order where whatever a literal implies over two-literal clauses comes
+// first, so that its result is ready when the literal's own job starts. The literals of one
+// strongly connected component force the same literals: they form one unit, run by one worker
+// in a row. Without the graph every job is its own unit, in variable order.
+void schedule(Run& run, int32_t n, const Mig* mig) {
+    std::vector<int32_t> comp;
+    if (mig) comp = strong_components(*mig);
+    std::vector<std::pair<int64_t, int32_t>> order;  // (key, literal)
+    int64_t serial = 0;
+    for (int32_t v : run.queried) {
+        const int64_t first = ++serial;
+        for (int32_t a : {v, -v}) {
+            if (a < 0 && !run.options.or_graph) continue;
+            if (!run.valid_variable(v))
+                order.emplace_back(-first, a);  // one unit that fails at once, first
+            else
+                order.emplace_back(mig ? comp[code_of(a)] : serial++, a);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    run.jobs.clear();
+    run.unit_start.assign(1, 0);
+    run.unit_of.assign(2 * static_cast<size_t>(n) + 2, -1);
+    run.rank.assign(2 * static_cast<size_t>(n) + 2, -1);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && order[i].first != order[i - 1].first) run.unit_start.push_back(i);
+        const int32_t a = order[i].second;
+        run.jobs.push_back(a);
+        if (run.valid_variable(std::abs(a))) {
+            run.unit_of[code_of(a)] = static_cast<int32_t>(run.unit_start.size()) - 1;
+            run.rank[code_of(a)] = static_cast<int32_t>(i);
+        }
+    }
+    run.unit_start.push_back(order.size());
+}
 
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
            const std::vector<int32_t>& queried, const GraphBuildOptions& options,
@@ -415,6 +626,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.weak_edges = mig->weak_edges;
         result.build_seconds = seconds_between(t0, Clock::now());
     }
+    schedule(run, n, mig.get());
+    run.store = std::make_unique<ResultStore>(n);
 
     // Workers, each with its own solver and copy of the formula, reduced to what jobs ask about.
     const auto setup_start = Clock::now();
@@ -431,6 +644,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->seeds = std::make_unique<WitnessPool>(n);
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
+            const size_t codes = 2 * static_cast<size_t>(n) + 2;
+            w->known.reset(codes);
+            w->in_round.reset(codes);
+            w->below.reset(codes);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);
@@ -462,7 +679,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     run.stop.store(false);
     const auto jobs_start = Clock::now();
     cv::RunControl& control = *run.control;
-    control.stage("main loop", q, &run.done, "variables");
+    const uint64_t units = run.unit_start.size() - 1;
+    // With the or-graph every variable has two jobs.
+    control.stage("main loop", run.jobs.size(), &run.done, options.or_graph ? "jobs" : "variables");
     std::vector<std::thread> threads;
     {
         ThreadJoiner joiner{threads, run.stop};
@@ -496,8 +715,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             // This thread alone may ask the host about a stop and print: it polls while the
             // workers run, and they see the request at their next job or solver decision.
             if (started > 0) {
-                while (run.done.load() < q && !run.stop.load() &&
-                       run.next.load() < static_cast<uint64_t>(started) + q && !control.stop_requested())
+                while (run.done.load() < run.jobs.size() && !run.stop.load() &&
+                       run.next.load() < static_cast<uint64_t>(started) + units && !control.stop_requested())
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
             for (auto& t : threads) t.join();
@@ -505,41 +724,65 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     }
     control.finish_stage();
     if (mig) result.jobs_seconds = seconds_between(jobs_start, Clock::now());
-    if (control.stopped() && (result.status != 0 || run.done.load() < q)) {
+    if (control.stopped() && (result.status != 0 || run.done.load() < run.jobs.size())) {
         result.status = 130;
         result.message = kStopped;
     }
     if (result.status != 0) return;
 
     for (const auto& w : workers) {
-        result.solver_calls += w->solver_calls;
+        result.backbone_calls += w->backbone_calls;
+        result.sampled_models += w->sampled_models;
+        result.seed_models += w->seed_models;
+        result.solver_calls += w->solver_calls();
         result.solver_instances += static_cast<uint64_t>(w->api->solver_instances());
         result.jobs += w->jobs;
         result.jobs_without_solver += w->jobs_without_solver;
         result.forced_by_propagation += w->forced_by_propagation;
         result.literals_in_reach += w->literals_in_reach;
         result.refuted_by_witness += w->refuted_by_witness;
+        result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
+        result.inherited += w->inherited;
         result.candidates_to_solver += w->candidates_to_solver;
+        result.proved_candidates += w->proved_candidates;
+        result.refuted_candidates += w->refuted_candidates;
         result.solver_solutions += w->solver_solutions;
         result.graph_work += w->graph_work;
         result.graph_thread_seconds += w->graph_thread_seconds;
         result.filter_thread_seconds += w->filter_thread_seconds;
         result.solver_thread_seconds += w->solver_thread_seconds;
-        result.requires.insert(result.requires.end(), w->requires.begin(), w->requires.end());
-        result.excludes.insert(result.excludes.end(), w->excludes.begin(), w->excludes.end());
-        result.atleastone.insert(result.atleastone.end(), w->atleastone.begin(),
-                                 w->atleastone.end());
-        result.or_graph_crosscheck.insert(result.or_graph_crosscheck.end(),
-                                          w->crosscheck.begin(), w->crosscheck.end());
     }
+    workers.clear();
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
     }
-    std::sort(result.requires.begin(), result.requires.end());
-    std::sort(result.excludes.begin(), result.excludes.end());
-    std::sort(result.atleastone.begin(), result.atleastone.end());
-    std::sort(result.or_graph_crosscheck.begin(), result.or_graph_crosscheck.end());
+    // Each pair of the other sign comes from the job that settled it, and maybe from the other
+    // one too when that one inherited it; sorting removes the repeats.
+    for (int32_t v : run.queried) {
+        std::vector<int32_t> codes = run.store->take(code_of(v));
+        for (int32_t c : codes) {
+            const int32_t u = c >> 1;
+            if (!(c & 1))
+                result.requires.emplace_back(v, u);
+            else
+                result.excludes.emplace_back(std::min(v, u), std::max(v, u));
+        }
+        if (!options.or_graph) continue;
+        codes = run.store->take(code_of(-v));
+        for (int32_t c : codes) {
+            const int32_t u = c >> 1;
+            if (c & 1)
+                result.or_graph_crosscheck.emplace_back(u, v);
+            else
+                result.atleastone.emplace_back(std::min(v, u), std::max(v, u));
+        }
+    }
+    // Requires arcs come out sorted: variables in order, each result sorted by literal code.
+    for (auto* list : {&result.excludes, &result.atleastone, &result.or_graph_crosscheck}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
 }
 
 }  // namespace

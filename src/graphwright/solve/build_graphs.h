@@ -39,7 +39,11 @@ struct GraphBuildResult {
     std::vector<VarPair> excludes;    // edge (v, w), v < w
     std::vector<VarPair> atleastone;  // edge (v, w), v < w
     std::vector<VarPair> or_graph_crosscheck;  // arc (w, v) found assuming v false
+    // Every call into the backbone library: backbone calls, sampled models and seed models.
     uint64_t solver_calls = 0;
+    uint64_t backbone_calls = 0;
+    uint64_t sampled_models = 0;  // models steered against a job's candidates
+    uint64_t seed_models = 0;     // models with as many options selected as possible
     uint64_t solver_instances = 0;
     int32_t threads_used = 0;
     bool mig_used = false;
@@ -51,8 +55,13 @@ struct GraphBuildResult {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
-    uint64_t proved_by_probing = 0;  // of those, proved forced by a failed-literal probe
-    uint64_t candidates_to_solver = 0;
+    uint64_t probes = 0;             // failed-literal probes made
+    uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe
+    // Literals in reach taken from the finished result of a requirement the job proved.
+    uint64_t inherited = 0;
+    uint64_t candidates_to_solver = 0;  // literals handed to backbone calls
+    uint64_t proved_candidates = 0;     // ... of those, proved forced
+    uint64_t refuted_candidates = 0;    // ... of those, refuted by a model
     uint64_t solver_solutions = 0;
     uint64_t possible_candidates = 0;
     uint64_t graph_work = 0;

@@ -61,6 +61,70 @@ Mig::Mig(int32_t n_vars, const std::vector<std::vector<int32_t>>& clauses,
             occurs[fill[code(lits[i])]++] = c;
 }
 
+std::vector<int32_t> strong_components(const Mig& g) {
+    const int32_t codes = 2 * g.n + 2;
+    const int32_t* occ = g.occurs.data();
+    const int32_t* ostart = g.occurs_start.data();
+    const int32_t* cstart = g.clause_start.data();
+    // The other literal of clause c when c has two literals and holds code x, else -1.
+    auto partner = [&](int32_t c, int32_t x) {
+        if (cstart[c + 1] - cstart[c] != 2) return -1;
+        const int32_t a = Mig::code(g.lits[cstart[c]]);
+        return a == x ? Mig::code(g.lits[cstart[c] + 1]) : a;
+    };
+    std::vector<int32_t> comp(codes, -1), index(codes, -1), low(codes, 0);
+    std::vector<uint8_t> on_stack(codes, 0);
+    std::vector<int32_t> stack;
+    struct Frame {
+        int32_t x, k;  // node, position in the occurrence group of its complement
+    };
+    std::vector<Frame> frames;
+    int32_t counter = 0, components = 0;
+    for (int32_t s = 2; s < codes; ++s) {
+        if (index[s] != -1) continue;
+        index[s] = low[s] = counter++;
+        stack.push_back(s);
+        on_stack[s] = 1;
+        frames.push_back({s, ostart[s ^ 1]});
+        while (!frames.empty()) {
+            Frame& f = frames.back();
+            const int32_t x = f.x;
+            int32_t next = -1;
+            while (next == -1 && f.k < ostart[(x ^ 1) + 1]) {
+                const int32_t y = partner(occ[f.k++], x ^ 1);
+                if (y < 0) continue;
+                if (index[y] == -1)
+                    next = y;
+                else if (on_stack[y] && index[y] < low[x])
+                    low[x] = index[y];
+            }
+            if (next != -1) {
+                index[next] = low[next] = counter++;
+                stack.push_back(next);
+                on_stack[next] = 1;
+                frames.push_back({next, ostart[next ^ 1]});
+                continue;
+            }
+            if (low[x] == index[x]) {
+                int32_t y;
+                do {
+                    y = stack.back();
+                    stack.pop_back();
+                    on_stack[y] = 0;
+                    comp[y] = components;
+                } while (y != x);
+                ++components;
+            }
+            frames.pop_back();
+            if (!frames.empty()) {
+                const int32_t p = frames.back().x;
+                if (low[x] < low[p]) low[p] = low[x];
+            }
+        }
+    }
+    return comp;
+}
+
 ReachIndex::ReachIndex(const Mig& g) {
     const int32_t codes = 2 * g.n + 2;
     const int32_t* occ = g.occurs.data();

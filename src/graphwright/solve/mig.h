@@ -27,6 +27,12 @@ public:
     uint64_t weak_edges = 0;
 };
 
+// Strongly connected components of the graph of two-literal clauses (x -> y for a clause
+// holding -x and y), one number per literal code (2n + 2 entries, codes 0 and 1 unused), in
+// the order Tarjan's algorithm closes them: whatever a literal implies has a number no larger
+// than its own, and equal only within its component.
+std::vector<int32_t> strong_components(const Mig& mig);
+
 // Strongly connected components of the literal graph behind weak reach (x -> y when a clause
 // holds -x and y), with the condensation's successor lists. Every literal of a component has
 // the same weak reach, so a job can walk the condensation instead of clause occurrences.

@@ -201,6 +201,8 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     EXPECT_EQ(keys(m), (Strings{"clauses", "strong_edges", "weak_edges", "jobs", "jobs_without_solver",
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
                                 "refuted_by_witness", "candidates_to_solver", "solver_solutions", "graph_work",
+                                "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
+                                "inherited", "proved_candidates", "refuted_candidates",
                                 "timings"}));
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
@@ -287,11 +289,19 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.weak_edges = 6;
     b.jobs = 5;
     b.jobs_without_solver = 2;
-    b.solver_calls = 3;
+    b.solver_calls = 9;
+    b.backbone_calls = 3;
+    b.sampled_models = 4;
+    b.seed_models = 2;
+    b.probes = 8;
     b.forced_by_propagation = 11;
     b.literals_in_reach = 12;
     b.refuted_by_witness = 13;
+    b.inherited = 15;
+    b.proved_by_probing = 17;
     b.candidates_to_solver = 14;
+    b.proved_candidates = 10;
+    b.refuted_candidates = 4;
     b.possible_candidates = 50;
     testing::internal::CaptureStdout();
     print_mig_time_table(b, timings, 4.0);
@@ -309,9 +319,11 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "      calling the backbone solver         0.500 s  (25.0 %)\n"
               "  after the main loop                     1.000 s  (atomic sets, products, checks, files)\n"
               "  MIG: 10 clauses, 4 strong and 6 weak edges\n"
-              "  jobs: 5, 2 without the solver; 3 backbone calls\n"
-              "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses, 14 sent to the solver "
-              "(of 50 without the MIG)\n");
+              "  jobs: 5, 2 without the solver\n"
+              "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 seed models; 8 probes\n"
+              "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
+              "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing\n"
+              "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");
 }
 
 // Every status triple of a tristate merge M = X or X_MODULE is checked against the triples

@@ -108,16 +108,70 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
                           config.o.detector == "rush" ? 2 * q : uint64_t(r.threads_used));
                 continue;
             }
-            // Graph bookkeeping: each job either needs no solver or makes one call.
+            // Graph bookkeeping: every solver call is counted by its kind, a job counts as
+            // without the solver only when it made no call of any kind, and every literal in
+            // reach is settled exactly one way.
             EXPECT_EQ(r.jobs, 2 * q);
-            EXPECT_EQ(r.jobs - r.jobs_without_solver, r.solver_calls);
-            EXPECT_EQ(r.refuted_by_witness + r.proved_by_probing + r.candidates_to_solver, r.literals_in_reach);
+            EXPECT_EQ(r.solver_calls, r.backbone_calls + r.sampled_models + r.seed_models);
+            EXPECT_LE(r.jobs - r.jobs_without_solver, r.solver_calls);
+            EXPECT_EQ(r.jobs_without_solver == r.jobs, r.solver_calls == 0);
+            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.proved_by_probing + r.candidates_to_solver,
+                      r.literals_in_reach);
+            EXPECT_EQ(r.proved_candidates + r.refuted_candidates, r.candidates_to_solver);
+            EXPECT_LE(r.proved_by_probing, r.probes);
             EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
             EXPECT_LE(r.forced_by_propagation + r.literals_in_reach, r.possible_candidates);
             EXPECT_EQ(r.solver_instances, uint64_t(r.threads_used));
             EXPECT_GE(r.solver_solutions, r.solver_calls);
         }
     }
+}
+
+// Long requires chains with cycles, conflicts and longer clauses that force literals no
+// two-literal clause shows: jobs take what finished jobs proved, and each conflict is settled
+// by one of its two jobs; the result must still be exactly the brute-force relations.
+TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
+    std::mt19937 rng(11);
+    uint64_t inherited = 0;
+    for (int round = 0; round < 12; ++round) {
+        const int n = 12 + round % 5;
+        Clauses clauses;
+        std::uniform_int_distribution<int> var(1, n), coin(0, 3);
+        for (int v = 1; v < n; ++v) {
+            if (coin(rng) != 0) clauses.push_back({-v, v + 1});             // chain v -> v + 1
+            if (v > 3 && coin(rng) == 0) clauses.push_back({-v, v - 3});  // a cycle back
+        }
+        for (int k = 0; k < n / 3; ++k) clauses.push_back({-var(rng), -var(rng)});  // conflicts
+        for (int k = 0; k < n / 2; ++k) {
+            // (a and b) -> c, and a -> (b or c): forced only through more than two literals.
+            const int a = var(rng), b = var(rng), c = var(rng);
+            clauses.push_back({-a, -b, c});
+            clauses.push_back({-a, b, c, -var(rng)});
+        }
+        const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
+        if (models.empty()) continue;
+        const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
+        std::vector<int32_t> queried;
+        for (int v = 1; v <= n; ++v)
+            if (bb.value[v] == 0) queried.push_back(v);
+        const Relations expect = brute_relations(models, queried);
+        for (int threads : {1, 2})
+            for (bool or_graph : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "round " << round << ", " << threads << " thread(s)"
+                                                  << (or_graph ? ", or-graph" : ""));
+                GraphBuildOptions o = options(threads, true);
+                o.or_graph = or_graph;
+                const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
+                ASSERT_EQ(r.status, 0) << r.message;
+                EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+                EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+                EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
+                EXPECT_EQ(pairs(r.or_graph_crosscheck), or_graph ? pairs(expect.requires) : "");
+                inherited += r.inherited;
+            }
+    }
+    // The cases above must take results from finished jobs.
+    EXPECT_GT(inherited, 0u);
 }
 
 TEST(BuildGraphs, ThreadPlan) {
@@ -206,7 +260,8 @@ TEST(BuildGraphs, ProgressLineOnlyWhenOn) {
         EXPECT_EQ(r.status, 0);
         if (progress == 1) {
             // Without a terminal: whole lines, the last one with the final count.
-            const std::string last = "Progress: main loop: 4 of 4 variables in 0 s\n";
+            // With the or-graph each variable has a job for either value.
+            const std::string last = "Progress: main loop: 8 of 8 jobs in 0 s\n";
             ASSERT_GE(printed.size(), last.size());
             EXPECT_EQ(printed.substr(printed.size() - last.size()), last);
             EXPECT_EQ(printed.find('\r'), std::string::npos);
