@@ -444,9 +444,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
+        // Graph jobs often need no solver at all: a worker builds its solver at its first call.
         const bool ok = w->api->load_shared_formula(shared_formula) &&
                         w->api->create_backbone_detector(options.detector) &&
-                        (!run.incremental || w->api->prepare_incremental());
+                        (!run.incremental || mig || w->api->prepare_incremental());
         workers.push_back(std::move(w));
         if (!ok) {
             if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
