@@ -64,6 +64,25 @@ constexpr uint64_t blocking_restart_floor = 10000;
 
 }  // namespace
 
+BinaryImplications::BinaryImplications(int nv, const std::vector<Lit>& pairs)
+    : num_vars(nv), start(2 * static_cast<size_t>(nv) + 1, 0), others(pairs.size()) {
+    if (pairs.size() % 2 != 0) throw std::invalid_argument("two-literal clauses need two literals each");
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        const Lit p = pairs[i], q = pairs[i + 1];
+        if (toInt(p) < 0 || var(p) >= nv || toInt(q) < 0 || var(q) >= nv)
+            throw std::invalid_argument("clause literal of a variable the solver does not have");
+        if (var(p) == var(q)) throw std::invalid_argument("a shared two-literal clause needs two variables");
+        start[static_cast<size_t>(toInt(p)) + 1]++;
+        start[static_cast<size_t>(toInt(q)) + 1]++;
+    }
+    for (size_t c = 1; c < start.size(); c++) start[c] += start[c - 1];
+    std::vector<size_t> next(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < pairs.size(); i += 2) {
+        others[next[static_cast<size_t>(toInt(pairs[i]))]++] = pairs[i + 1];
+        others[next[static_cast<size_t>(toInt(pairs[i + 1]))]++] = pairs[i];
+    }
+}
+
 Solver::Solver()
     : verbosity(0),
       K(opt_K),
@@ -192,6 +211,33 @@ bool Solver::addClause_(vec<Lit>& ps) {
     clauses.push(cr);
     attachClause(cr);
     return true;
+}
+
+bool Solver::shareBinaries(std::shared_ptr<const BinaryImplications> b) {
+    if (shared) throw std::logic_error("the solver already has shared clauses");
+    if (b->numVars() > nVars()) throw std::invalid_argument("clause literal of a variable the solver does not have");
+    if (decisionLevel() > 0) cancelUntil(0);
+    if (sharedConflict == CRef_Undef) {
+        vec<Lit> two;
+        two.push(mkLit(0));
+        two.push(mkLit(0, true));
+        sharedConflict = ca.alloc(two, false);
+        sharedReason = ca.alloc(two, false);
+    }
+    sharedCodes = 2 * b->numVars();
+    shared = std::move(b);
+    if (!ok) return false;
+    // Facts already fixed now propagate over the new clauses too.
+    qhead = 0;
+    return ok = (propagate() == CRef_Undef);
+}
+
+Clause& Solver::reasonClause(CRef r, Lit implied) {
+    if (!isSharedReason(r)) return ca[r];
+    Clause& c = ca[sharedReason];
+    c[0] = implied;
+    c[1] = toLit(static_cast<int>(r & ~CRef_BinaryTag));
+    return c;
 }
 
 void Solver::attachClause(CRef cr) {
@@ -409,6 +455,22 @@ CRef Solver::propagate() {
             }
             uncheckedEnqueue(imp, wbin[k].cref);
         }
+        if (code < sharedCodes) {
+            const CRef because = CRef_BinaryTag | static_cast<CRef>(code);
+            for (const Lit *s = shared->begin(code), *e = shared->end(code); s != e; ++s) {
+                Lit imp = *s;
+                if (isTrue(imp)) continue;
+                if (isFalse(imp)) {
+                    Clause& c = ca[sharedConflict];
+                    c[0] = imp;
+                    c[1] = false_lit;
+                    propagations += num_props;
+                    simpDB_props -= num_props;
+                    return sharedConflict;
+                }
+                uncheckedEnqueue(imp, because);
+            }
+        }
 
         vec<Watcher>& ws = lists.lng;
         Watcher* i = ws.begin();
@@ -493,7 +555,7 @@ void Solver::analyze(CRef confl, vec<Lit>& out_learnt, vec<Lit>& selector_lits, 
     int index = trail.size() - 1;
 
     do {
-        Clause& c = ca[confl];
+        Clause& c = p == lit_Undef ? ca[confl] : reasonClause(confl, p);
         // In a two-literal reason the implied literal must come first.
         if (p != lit_Undef && c.size() == 2 && value(c[0]) == l_False) std::swap(c[0], c[1]);
         if (c.learnt()) {
@@ -514,7 +576,7 @@ void Solver::analyze(CRef confl, vec<Lit>& out_learnt, vec<Lit>& selector_lits, 
             seen[vq] = 1;
             if (level(vq) >= decisionLevel()) {
                 pathC++;
-                if (reason(vq) != CRef_Undef && ca[reason(vq)].learnt()) lastDecisionLevel.push(q);
+                if (learntReason(reason(vq))) lastDecisionLevel.push(q);
             } else if (isSelector(vq)) {
                 selector_lits.push(q);
             } else {
@@ -548,7 +610,7 @@ void Solver::analyze(CRef confl, vec<Lit>& out_learnt, vec<Lit>& selector_lits, 
                 out_learnt[j++] = out_learnt[i];
                 continue;
             }
-            Clause& c = ca[r];
+            Clause& c = reasonClause(r, trueLit(x));
             if (c.size() == 2 && var(c[0]) != x) std::swap(c[0], c[1]);
             for (int k = 1; k < c.size(); k++)
                 if (!seen[var(c[k])] && level(var(c[k])) > 0) {
@@ -601,7 +663,7 @@ bool Solver::litRedundant(Lit p, uint32_t abstract_levels) {
     while (analyze_stack.size() > 0) {
         Var x = var(analyze_stack.last());
         analyze_stack.pop();
-        Clause& c = ca[reason(x)];
+        Clause& c = reasonClause(reason(x), trueLit(x));
         if (c.size() == 2 && var(c[0]) != x) std::swap(c[0], c[1]);
         for (int i = 1; i < c.size(); i++) {
             Lit l = c[i];
@@ -630,15 +692,17 @@ void Solver::minimisationWithBinaryResolution(vec<Lit>& out_learnt) {
     for (int i = 1; i < out_learnt.size(); i++) permDiff[var(out_learnt[i])] = MYFLAG;
 
     // A binary clause (p | ~l) with l in the learnt clause resolves l away.
-    const vec<Watcher>& wbin = watches[toInt(p)].bin;
     int removed = 0;
-    for (int k = 0; k < wbin.size(); k++) {
-        Lit imp = wbin[k].blocker;
+    auto resolve = [&](Lit imp) {
         if (permDiff[var(imp)] == MYFLAG && value(imp) == l_True) {
             removed++;
             permDiff[var(imp)] = MYFLAG - 1;
         }
-    }
+    };
+    const vec<Watcher>& wbin = watches[toInt(p)].bin;
+    for (int k = 0; k < wbin.size(); k++) resolve(wbin[k].blocker);
+    if (toInt(p) < sharedCodes)
+        for (const Lit *s = shared->begin(toInt(p)), *e = shared->end(toInt(p)); s != e; ++s) resolve(*s);
     if (removed == 0) return;
     int j = 1;
     for (int i = 1; i < out_learnt.size(); i++)
@@ -659,7 +723,7 @@ void Solver::analyzeFinal(Lit p, vec<Lit>& out_conflict) {
         if (r == CRef_Undef) {
             out_conflict.push(~trail[i]);
         } else {
-            const Clause& c = ca[r];
+            const Clause& c = reasonClause(r, trail[i]);
             for (int j = 0; j < c.size(); j++) {
                 Var v = var(c[j]);
                 if (v != x && level(v) > 0) seen[v] = 1;
@@ -754,11 +818,15 @@ void Solver::relocAll(ClauseAllocator& to) {
     for (int i = 0; i < trail.size(); i++) {
         Var v = var(trail[i]);
         CRef& r = vardata[v].reason;
-        if (r == CRef_Undef) continue;
+        if (r == CRef_Undef || isSharedReason(r)) continue;
         if (ca[r].mark() == 1)
             r = CRef_Undef;
         else
             ca.reloc(r, to);
+    }
+    if (sharedConflict != CRef_Undef) {
+        ca.reloc(sharedConflict, to);
+        ca.reloc(sharedReason, to);
     }
     for (vec<CRef>* list : {&learnts, &clauses}) {
         int j = 0;
@@ -994,17 +1062,31 @@ void Solver::toDimacs(const char* file, const vec<Lit>& assumps) {
     int count = assumps.size() + fixed;
     for (int i = 0; i < clauses.size(); i++)
         if (!satisfied(ca[clauses[i]])) count++;
+    // Each shared clause is listed under both literals: write it from its smaller code.
+    vec<Lit> pair;
+    auto eachShared = [&](auto&& use) {
+        for (int code = 0; code < sharedCodes; code++)
+            for (const Lit *o = shared->begin(code), *e = shared->end(code); o != e; ++o) {
+                if (toInt(*o) < code) continue;
+                pair.clear();
+                pair.push(toLit(code));
+                pair.push(*o);
+                if (value(pair[0]) != l_True && value(pair[1]) != l_True) use(pair);
+            }
+    };
+    eachShared([&](const vec<Lit>&) { count++; });
     std::fprintf(f, "p cnf %d %d\n", nVars(), count);
     for (int i = 0; i < assumps.size(); i++)
         std::fprintf(f, "%s%d 0\n", sign(assumps[i]) ? "-" : "", var(assumps[i]) + 1);
     for (int i = 0; i < fixed; i++) std::fprintf(f, "%s%d 0\n", sign(trail[i]) ? "-" : "", var(trail[i]) + 1);
-    for (int i = 0; i < clauses.size(); i++) {
-        const Clause& c = ca[clauses[i]];
-        if (satisfied(c)) continue;
+    auto write = [&](const auto& c) {
         for (int j = 0; j < c.size(); j++)
             if (value(c[j]) != l_False) std::fprintf(f, "%s%d ", sign(c[j]) ? "-" : "", var(c[j]) + 1);
         std::fprintf(f, "0\n");
-    }
+    };
+    for (int i = 0; i < clauses.size(); i++)
+        if (!satisfied(ca[clauses[i]])) write(ca[clauses[i]]);
+    eachShared(write);
     std::fclose(f);
 }
 

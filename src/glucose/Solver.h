@@ -6,7 +6,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "glucose/Heap.h"
 #include "glucose/SolverTypes.h"
@@ -57,6 +60,24 @@ private:
     uint64_t sum = 0;
 };
 
+// The two-literal clauses of a formula, read-only, so that any number of solvers on any threads
+// can propagate over one copy: for each literal code, the other literal of every clause holding it.
+class BinaryImplications {
+public:
+    // `pairs` holds the two literals of each clause in turn; both must be variables below
+    // `num_vars`, distinct and not complementary.
+    BinaryImplications(int num_vars, const std::vector<Lit>& pairs);
+    int numVars() const { return num_vars; }
+    size_t numClauses() const { return others.size() / 2; }
+    const Lit* begin(int code) const { return others.data() + start[static_cast<size_t>(code)]; }
+    const Lit* end(int code) const { return others.data() + start[static_cast<size_t>(code) + 1]; }
+
+private:
+    int num_vars;
+    std::vector<size_t> start;  // 2 * num_vars + 1 offsets into `others`
+    std::vector<Lit> others;
+};
+
 class Solver {
 public:
     Solver();
@@ -74,6 +95,9 @@ public:
     bool addClause(Lit p, Lit q, Lit r);
     // May reorder and shrink `ps`. False when the clause set became unsatisfiable.
     bool addClause_(vec<Lit>& ps);
+    // Adds the shared two-literal clauses without copying them; their variables must exist.
+    // False when the clause set became unsatisfiable.
+    bool shareBinaries(std::shared_ptr<const BinaryImplications> b);
 
     // Solving. The vector `assumptions` holds the literals solve_() assumes.
     bool simplify();
@@ -198,6 +222,12 @@ protected:
     void detachClause(CRef cr, bool strict = false);
     void removeClause(CRef cr);
     bool locked(CRef cr) const;
+    static bool isSharedReason(CRef r) { return r != CRef_Undef && (r & CRef_BinaryTag) != 0; }
+    bool learntReason(CRef r) const { return r != CRef_Undef && !isSharedReason(r) && ca[r].learnt(); }
+    // The clause that made `implied` true; a shared two-literal reason is copied into a scratch
+    // clause with `implied` first.
+    Clause& reasonClause(CRef r, Lit implied);
+    Lit trueLit(Var x) const { return mkLit(x, assigns[x] != 0); }
     bool satisfied(const Clause& c) const;
     template <class Lits>
     unsigned computeLBD(const Lits& lits, int size);
@@ -234,6 +264,12 @@ protected:
         vec<Watcher> lng;
     };
     vec<WatchLists> watches;
+    // Read-only two-literal clauses shared with other solvers, for codes below sharedCodes; a
+    // conflict among them is reported through the scratch clause sharedConflict.
+    std::shared_ptr<const BinaryImplications> shared;
+    int sharedCodes = 0;
+    CRef sharedConflict = CRef_Undef;
+    CRef sharedReason = CRef_Undef;
     vec<char> watchDirty;
     vec<Lit> dirtyLits;
     vec<uint8_t> assigns;

@@ -94,9 +94,12 @@ using Minisat::l_False;
 using Minisat::l_True;
 using Minisat::l_Undef;
 
-// Offset of a clause in the arena, in 32-bit words.
+// Offset of a clause in the arena, in 32-bit words. Offsets stay below bit 31: a reason with
+// that bit set is a shared two-literal clause, the low bits holding its other literal.
 typedef uint32_t CRef;
 constexpr CRef CRef_Undef = 0xffffffffu;
+constexpr CRef CRef_BinaryTag = 0x80000000u;
+constexpr uint64_t arena_word_limit = 0x7ffffff0ull;
 
 // Layout in the arena: [size][flags | lbd][literals...][activity, learnt clauses only].
 class Clause {
@@ -220,11 +223,11 @@ private:
 
     void reserve(uint64_t min_cap) {
         if (cap >= min_cap) return;
-        // CRef_Undef must stay out of reach.
-        if (min_cap >= 0xfffffff0ull) throw OutOfMemoryException();
+        // CRef_Undef and tagged reasons must stay out of reach.
+        if (min_cap >= arena_word_limit) throw OutOfMemoryException();
         uint64_t want = cap < 1024 ? 1024 : cap;
         while (want < min_cap) want += (want >> 1) + 8;
-        if (want >= 0xfffffff0ull) want = 0xfffffff0ull;
+        if (want >= arena_word_limit) want = arena_word_limit;
         void* fresh = std::realloc(memory, static_cast<size_t>(want) * sizeof(uint32_t));
         if (fresh == nullptr) throw OutOfMemoryException();
         memory = static_cast<uint32_t*>(fresh);

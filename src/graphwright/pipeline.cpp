@@ -97,6 +97,7 @@ private:
     bool write_outputs(std::string& error);
     void fill_sections();
     MergeCheck merge_check() const;
+    void check_variable_relations();
     void run_all_checks();
     void measure();
 
@@ -115,6 +116,8 @@ private:
     int32_t fresh_ = 0;
     GlobalBackbone backbone_;
     std::vector<int32_t> queried_;
+    CrossCheck cross_;
+    MergeCheck merge_;
     GraphBuildResult build_;
     std::vector<int32_t> node_of_;  // per variable: its vertex number, 0 when none
     int32_t unconstrained_ = 0;
@@ -194,12 +197,15 @@ void Run::choose_vertices() {
             ++unconstrained_;
         }
     auto renumber = [&](const std::vector<VarPair>& from, std::vector<Link>& to) {
+        auto kept = [&](const VarPair& p) { return node_of_[p.first] && node_of_[p.second]; };
+        to.reserve(size_t(std::count_if(from.begin(), from.end(), kept)));
         for (const VarPair& p : from)
-            if (node_of_[p.first] && node_of_[p.second]) to.emplace_back(node_of_[p.first], node_of_[p.second]);
+            if (kept(p)) to.emplace_back(node_of_[p.first], node_of_[p.second]);
     };
     renumber(build_.requires, result_.requires);
     renumber(build_.excludes, result_.excludes);
     renumber(build_.atleastone, result_.atleastone);
+    check_variable_relations();
 
     sets_ = strongly_connected_components(Csr::from_links(int32_t(result_.node_names.size()), result_.requires, false));
     result_.atomic_sets = sets_.sets;
@@ -418,32 +424,52 @@ MergeCheck Run::merge_check() const {
     return check;
 }
 
-void Run::run_all_checks() {
-    CrossCheck cross;
+// The checks on the relations between variables run before those lists are let go: from then on
+// only the graphs' own copies are kept, which matters for graphs of tens of millions of links.
+void Run::check_variable_relations() {
     if (opts_.output.or_graph) {
-        cross.done = true;
-        std::vector<VarPair> a = build_.requires, b = build_.or_graph_crosscheck, diff;
+        cross_.done = true;
+        std::vector<VarPair>& a = build_.requires;
+        std::vector<VarPair>& b = build_.or_graph_crosscheck;
         sort_unique(a);
         sort_unique(b);
+        std::vector<VarPair> diff;
         std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(diff));
-        cross.mismatches = int64_t(diff.size());
-        cross.passed = diff.empty();
+        cross_.mismatches = int64_t(diff.size());
+        cross_.passed = diff.empty();
     }
+    merge_ = merge_check();
+    for (std::vector<VarPair>* list : {&build_.requires, &build_.excludes, &build_.atleastone, &build_.or_graph_crosscheck})
+        std::vector<VarPair>().swap(*list);
+}
+
+void Run::run_all_checks() {
     Json report;
     if (opts_.output.check) {
+        // The graphs are lent to the checks and taken back: they may be too large to copy.
         CheckInput in;
-        in.names = result_.node_names;
-        in.requires_ = result_.requires;
-        in.excludes = result_.excludes;
+        in.names = std::move(result_.node_names);
+        in.requires_ = std::move(result_.requires);
+        in.excludes = std::move(result_.excludes);
         in.has_atleastone = opts_.output.or_graph;
-        in.atleastone = result_.atleastone;
+        in.atleastone = std::move(result_.atleastone);
         in.fixed_dropped = opts_.filter.drop_fixed_nodes;
         in.core = result_.core;
         in.dead = result_.dead;
         in.max_matrix_memory_gb = opts_.run.max_matrix_memory_gb;
+        struct GiveBack {
+            CheckInput& in;
+            GenerateResult& out;
+            ~GiveBack() {
+                out.node_names = std::move(in.names);
+                out.requires = std::move(in.requires_);
+                out.excludes = std::move(in.excludes);
+                out.atleastone = std::move(in.atleastone);
+            }
+        } give_back{in, result_};
         report = run_checks(in);
     }
-    summary_["checks"] = checks_section(cross, merge_check(), opts_.output.check ? &report : nullptr, failed_checks_);
+    summary_["checks"] = checks_section(cross_, merge_, opts_.output.check ? &report : nullptr, failed_checks_);
 }
 
 void Run::measure() {

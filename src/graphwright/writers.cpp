@@ -105,13 +105,23 @@ std::string pajek_quote(const std::string& s) {
     return out;
 }
 
-bool write_pajek(const std::string& path, const std::vector<std::string>& names, std::vector<Link> links,
+bool write_pajek(const std::string& path, const std::vector<std::string>& names, const std::vector<Link>& given,
                  bool directed, std::string& error) {
-    if (!directed)
-        for (Link& l : links)
-            if (l.second < l.first) std::swap(l.first, l.second);
-    std::sort(links.begin(), links.end());
-    links.erase(std::unique(links.begin(), links.end()), links.end());
+    // Lists come sorted and without duplicates from the pipeline: a copy only for other lists,
+    // since graphs with tens of millions of links must not be held twice.
+    auto normal = [directed](const Link& l) { return directed || l.first <= l.second; };
+    bool ready = true;
+    for (size_t i = 0; i < given.size() && ready; ++i)
+        ready = normal(given[i]) && (i == 0 || given[i - 1] < given[i]);
+    std::vector<Link> copy;
+    if (!ready) {
+        copy = given;
+        for (Link& l : copy)
+            if (!normal(l)) std::swap(l.first, l.second);
+        std::sort(copy.begin(), copy.end());
+        copy.erase(std::unique(copy.begin(), copy.end()), copy.end());
+    }
+    const std::vector<Link>& links = ready ? given : copy;
 
     AtomicFile file(path);
     const long long n = static_cast<long long>(names.size());

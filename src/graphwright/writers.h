@@ -41,7 +41,7 @@ using Link = std::pair<std::int32_t, std::int32_t>;
 // Writes a Pajek graph; `links` are 1-based vertex pairs, normalised (sorted, deduplicated,
 // and for undirected graphs oriented low-high) before writing.
 bool write_pajek(const std::string& path, const std::vector<std::string>& names,
-                 std::vector<Link> links, bool directed, std::string& error);
+                 const std::vector<Link>& links, bool directed, std::string& error);
 // Writes "<id> <quoted name>" lines.
 bool write_node_list(const std::string& path, const std::vector<ListedNode>& nodes,
                      std::string& error);

@@ -33,6 +33,10 @@ public:
         return solver_.addClause_(clause_buf_);
     }
 
+    bool share_binaries(std::shared_ptr<const Glucose_3_0::BinaryImplications> b) override {
+        return solver_.shareBinaries(std::move(b));
+    }
+
     bool solve() override {
         assume_buf_.clear();
         return run();

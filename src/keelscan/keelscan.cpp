@@ -32,6 +32,8 @@ bool is_unversioned_solver_name(const std::string& name) {
 struct KeelScanAPI::Impl {
     int32_t variables = 0;
     std::vector<LitSet> clauses;
+    // A shared formula leaves `clauses` empty until a detector that needs them asks.
+    std::shared_ptr<const SharedFormula> shared;
     std::unique_ptr<SatSolver> session;
     int32_t instances = 0;
     std::unique_ptr<BackBone> detector;
@@ -46,6 +48,7 @@ struct KeelScanAPI::Impl {
 
     void cleanup_reader() {
         clauses.clear();
+        shared.reset();
         variables = 0;
         loaded = false;
         computed = false;
@@ -103,6 +106,23 @@ struct KeelScanAPI::Impl {
         return true;
     }
 
+    bool load_shared(std::shared_ptr<const SharedFormula> f) {
+        cleanup_detector();
+        cleanup_reader();
+        if (!f) return false;
+        variables = f->variables;
+        shared = std::move(f);
+        loaded = true;
+        satisfiable = false;
+        return true;
+    }
+
+    void materialize_clauses() {
+        if (shared && clauses.empty()) clauses = shared->lit_sets();
+    }
+
+    size_t clause_count() const { return shared ? shared->clause_count() : clauses.size(); }
+
     bool read_file(const std::string& path) {
         cleanup_detector();
         cleanup_reader();
@@ -142,15 +162,28 @@ struct KeelScanAPI::Impl {
             s->set_run_control(control);
             for (int32_t i = 0; i <= variables; ++i) s->new_var();
             Minisat::vec<Minisat::Lit> buf;
-            std::vector<uint8_t> occurs((size_t)variables + 1, 0);
-            for (const LitSet& c : clauses) {
-                buf.clear();
-                for (int code : c) {
-                    buf.push(Minisat::toLit(code));
-                    occurs[(size_t)(code >> 1)] = 1;
+            std::vector<uint8_t> own_occurs;
+            if (shared) {
+                s->share_binaries(shared->binaries);
+                size_t from = 0;
+                for (size_t end : shared->ends) {
+                    buf.clear();
+                    for (size_t k = from; k < end; ++k) buf.push(Minisat::toLit(shared->codes[k]));
+                    s->add_clause(buf);
+                    from = end;
                 }
-                s->add_clause(buf);
+            } else {
+                own_occurs.assign((size_t)variables + 1, 0);
+                for (const LitSet& c : clauses) {
+                    buf.clear();
+                    for (int code : c) {
+                        buf.push(Minisat::toLit(code));
+                        own_occurs[(size_t)(code >> 1)] = 1;
+                    }
+                    s->add_clause(buf);
+                }
             }
+            const std::vector<uint8_t>& occurs = shared ? shared->occurs : own_occurs;
             // Variables in no clause (index 0, or resolved away by the caller) can take any
             // value: no decision on them, and a model leaves them unassigned.
             for (int32_t v = 0; v <= variables; ++v)
@@ -169,6 +202,7 @@ struct KeelScanAPI::Impl {
         std::vector<int32_t> res;
         if (!loaded || !detector_ready) return res;
         try {
+            materialize_clauses();
             if (!detector) {
                 detector = std::make_unique<RushAndPray>(variables, clauses, attention_weight, kind);
                 detector->solver->set_run_control(control);
@@ -201,6 +235,7 @@ struct KeelScanAPI::Impl {
         out.clear();
         if (!loaded) return 2;
         try {
+            materialize_clauses();
             std::vector<LitSet> with_units(clauses);
             for (int32_t a : assumptions) {
                 int code = code_of(a);
@@ -379,7 +414,7 @@ struct KeelScanAPI::Impl {
         detector->result_literals(lits);
         o << "Formula statistics:\n";
         o << "  Variables: " << variables << "\n";
-        o << "  Clauses: " << clauses.size() << "\n";
+        o << "  Clauses: " << clause_count() << "\n";
         o << "Formula is SATISFIABLE\n";
         double p = variables < 1 ? 0.0 : 100.0 * (double)lits.size() / (double)variables;
         char pct[64];
@@ -406,6 +441,10 @@ std::string KeelScanAPI::supported_solvers() const { return supported_solver_nam
 
 bool KeelScanAPI::load_formula(int32_t n, const std::vector<std::vector<int32_t>>& clauses) {
     return impl_->load_clauses(n, clauses);
+}
+
+bool KeelScanAPI::load_shared_formula(std::shared_ptr<const SharedFormula> formula) {
+    return impl_->load_shared(std::move(formula));
 }
 
 bool KeelScanAPI::read_dimacs(const std::string& path) { return impl_->read_file(path); }

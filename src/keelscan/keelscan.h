@@ -11,7 +11,31 @@
 
 #include "keelscan/sat_solver.h"
 
+namespace Glucose_3_0 {
+class BinaryImplications;
+}
+
 namespace keelscan {
+
+// A formula prepared once for the sessions of many KeelScanAPI objects, which may run on
+// different threads: its two-literal clauses stay in one read-only table that every session's
+// solver reads in place; each session copies only the other clauses. Immutable once built.
+struct SharedFormula {
+    // Clauses as for KeelScanAPI::load_formula; std::invalid_argument when a literal is not one
+    // of the n variables.
+    SharedFormula(int32_t n, const std::vector<std::vector<int32_t>>& clauses);
+    ~SharedFormula();
+
+    int32_t variables = 0;
+    std::shared_ptr<const Glucose_3_0::BinaryImplications> binaries;
+    std::vector<int> codes;       // literal codes of the other clauses, one clause after another
+    std::vector<size_t> ends;     // one past the last code of each other clause
+    std::vector<uint8_t> occurs;  // per variable: 1 when some clause holds it
+
+    size_t clause_count() const;
+    // Every clause as a LitSet, for the detectors that build solvers of their own.
+    std::vector<LitSet> lit_sets() const;
+};
 
 class KeelScanAPI {
 public:
@@ -25,6 +49,9 @@ public:
 
     // Clauses of signed literals; every literal must be nonzero with |e| <= n.
     bool load_formula(int32_t n, const std::vector<std::vector<int32_t>>& clauses);
+    // The same from a formula shared with other objects; nothing of it is copied except the
+    // clauses of more than two literals, into the session's solver.
+    bool load_shared_formula(std::shared_ptr<const SharedFormula> formula);
     // Plain or gzip-compressed DIMACS.
     bool read_dimacs(const std::string& path);
 

@@ -15,6 +15,10 @@ namespace cv {
 class RunControl;
 }
 
+namespace Glucose_3_0 {
+class BinaryImplications;
+}
+
 namespace keelscan {
 
 
@@ -120,6 +124,8 @@ public:
     virtual int32_t new_var() = 0;
     virtual bool add_clause(const Minisat::vec<Minisat::Lit>& lits) = 0;
     virtual bool add_unit(Minisat::Lit lit) = 0;
+    // Two-literal clauses read in place, never copied; their variables must exist.
+    virtual bool share_binaries(std::shared_ptr<const Glucose_3_0::BinaryImplications> b) = 0;
     // A variable that is no decision stays unassigned unless a clause forces it.
     virtual void set_decision(int32_t v, bool on) = 0;
     // A stop request of the run ends a solve with the exception `Interrupted`.

@@ -39,11 +39,13 @@ private:
     std::unique_ptr<BitMatrix> matrix_;
 };
 
-Links keep_in_range(const Links& links, int32_t n, const char* list, Check& chk07) {
-    Links kept;
-    kept.reserve(links.size());
+// The links of a list inside 1..n: the list itself when all are, else a copy without the others.
+// Graphs may hold tens of millions of links, so a valid list is never copied.
+const Links& keep_in_range(const Links& links, int32_t n, const char* list, Check& chk07, Links& kept) {
+    auto inside = [n](const Link& l) { return l.first >= 1 && l.first <= n && l.second >= 1 && l.second <= n; };
+    if (std::all_of(links.begin(), links.end(), inside)) return links;
     for (const Link& l : links) {
-        if (l.first >= 1 && l.first <= n && l.second >= 1 && l.second <= n)
+        if (inside(l))
             kept.push_back(l);
         else
             chk07.violate(std::string(list) + " link " + std::to_string(l.first) + " " + std::to_string(l.second) +
@@ -83,10 +85,11 @@ Json run_checks(const CheckInput& in) {
     Check c6{"R-CHK-06", "no option requires two options that exclude each other"};
     Check c7{"R-CHK-07", "vertex identifiers in 1..N and unique names"};
 
-    Links requires_ = keep_in_range(in.requires_, n, "requires", c7);
-    Links excludes = keep_in_range(in.excludes, n, "excludes", c7);
-    Links atleastone = keep_in_range(in.atleastone, n, "atleastone", c7);
-    Links implied = keep_in_range(in.implied, n, "implied", c7);
+    Links kept[4];
+    const Links& requires_ = keep_in_range(in.requires_, n, "requires", c7, kept[0]);
+    const Links& excludes = keep_in_range(in.excludes, n, "excludes", c7, kept[1]);
+    const Links& atleastone = keep_in_range(in.atleastone, n, "atleastone", c7, kept[2]);
+    const Links& implied = keep_in_range(in.implied, n, "implied", c7, kept[3]);
     std::unordered_set<std::string> seen;
     seen.reserve(in.names.size());
     for (const std::string& s : in.names)

@@ -145,8 +145,10 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
 
     Links conflicts = map_to_sets(sets, excludes, true);
     Csr e = Csr::from_links(m, conflicts, true);
-    // i requires q and q excludes x: {i, x} follows.
-    form.primitive_conflicts = set_difference(conflicts, derived_edges(r, e, e));
+    // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
+    // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
+    // skeleton arcs suffice, which keeps long chains from costing cubic time.
+    form.primitive_conflicts = set_difference(conflicts, derived_edges(Csr::from_links(m, form.skeleton, false), e, e));
     if (atleastone) {
         Links either = map_to_sets(sets, *atleastone, true);
         Csr a = Csr::from_links(m, either, true);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <new>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -635,6 +636,15 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     std::vector<std::vector<int32_t>>& clause_set = reduced.clauses;
     result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
     result.solver_clauses = static_cast<uint64_t>(clause_set.size());
+    // One copy for all workers: their solvers read its two-literal clauses in place.
+    std::shared_ptr<const keelscan::SharedFormula> shared_formula;
+    try {
+        shared_formula = std::make_shared<const keelscan::SharedFormula>(n, clause_set);
+    } catch (const std::invalid_argument&) {
+        // no formula: the workers report that they cannot be initialised
+    }
+    clause_set.clear();
+    clause_set.shrink_to_fit();
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
@@ -651,9 +661,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);
-        const bool ok = w->api->load_formula(n, clause_set) &&
+        // Graph jobs often need no solver at all: a worker builds its solver at its first call.
+        const bool ok = w->api->load_shared_formula(shared_formula) &&
                         w->api->create_backbone_detector(options.detector) &&
-                        (!run.incremental || w->api->prepare_incremental());
+                        (!run.incremental || mig || w->api->prepare_incremental());
         workers.push_back(std::move(w));
         if (!ok) {
             if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
@@ -665,8 +676,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         }
     }
     if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
-    clause_set.clear();
-    clause_set.shrink_to_fit();
     if (run.control->stop_requested()) {
         result.status = 130;
         result.message = kStopped;

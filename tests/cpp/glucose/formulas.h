@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -120,6 +121,20 @@ inline bool load(Glucose_3_0::Solver& s, int n, const Clauses& cs) {
         ok = s.addClause_(v) && ok;
     }
     return ok;
+}
+
+// Splits off the clauses of two distinct variables into a table for shareBinaries.
+inline std::shared_ptr<const Glucose_3_0::BinaryImplications> binaryTable(int n, const Clauses& cs, Clauses& rest) {
+    std::vector<Lit> pairs;
+    for (const Clause& c : cs) {
+        if (c.size() == 2 && Minisat::var(c[0]) != Minisat::var(c[1])) {
+            pairs.push_back(c[0]);
+            pairs.push_back(c[1]);
+        } else {
+            rest.push_back(c);
+        }
+    }
+    return std::make_shared<const Glucose_3_0::BinaryImplications>(n, pairs);
 }
 
 inline bool modelSatisfies(const Glucose_3_0::Solver& s, const Clauses& cs) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <thread>
 
 #include "formulas.h"
@@ -196,6 +197,65 @@ TEST(SolverDifferential, IndependentSolversOnThreads) {
             Solver s;
             bool sat = load(s, n, cs) && s.solve();
             if (sat != !allModels(n, cs).empty() || (sat && !modelSatisfies(s, cs))) (*wrong)++;
+        }
+    };
+    int wrong[2] = {0, 0};
+    std::thread t1(work, 1u, &wrong[0]);
+    std::thread t2(work, 2u, &wrong[1]);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
+}
+
+// Two-literal clauses read from one table by several solvers at once: the answers under
+// assumptions, with clauses added between the calls, match enumeration. Some clauses (units
+// among them) come before the table, so facts already fixed must propagate over it.
+TEST(SolverDifferential, SharedTwoLiteralClausesOnThreads) {
+    struct Case {
+        int n;
+        Clauses cs;
+        std::shared_ptr<const Glucose_3_0::BinaryImplications> table;
+        Clauses rest;
+    };
+    std::mt19937 rng(2718);
+    std::vector<Case> cases;
+    for (int round = 0; round < 300; round++) {
+        Case c;
+        c.n = 2 + round % 12;
+        c.cs = round % 2 ? randomSmallFormula(rng, c.n) : randomKSat(rng, c.n, 2 * c.n, 2);
+        c.table = binaryTable(c.n, c.cs, c.rest);
+        cases.push_back(std::move(c));
+    }
+    auto work = [&cases](unsigned seed, int* wrong) {
+        std::mt19937 rng(seed);
+        for (const Case& c : cases) {
+            GlucoseExt s;
+            s.setIncrementalMode();
+            const size_t early = c.rest.size() / 2;
+            load(s, c.n, Clauses(c.rest.begin(), c.rest.begin() + static_cast<long>(early)));
+            s.shareBinaries(c.table);
+            load(s, c.n, Clauses(c.rest.begin() + static_cast<long>(early), c.rest.end()));
+            Clauses cs = c.cs;
+            std::vector<uint32_t> models = allModels(c.n, cs);
+            for (int query = 0; query < 6; query++) {
+                if (query == 3) {
+                    Clause extra{randomLit(rng, c.n), randomLit(rng, c.n)};
+                    cs.push_back(extra);
+                    models = allModels(c.n, cs);
+                    Minisat::vec<Lit> v = toVec(extra);
+                    s.addClause_(v);
+                }
+                std::vector<Lit> assumptions;
+                for (int i = static_cast<int>(rng() % 4); i > 0; i--) assumptions.push_back(randomLit(rng, c.n));
+                Minisat::vec<Lit> a;
+                for (Lit l : assumptions) a.push(l);
+                const bool sat = s.solve(a);
+                bool right = sat == anyModelWith(models, assumptions) && (!sat || modelSatisfies(s, cs));
+                for (int i = 0; i < s.conflict.size() && right; i++)
+                    right = std::find(assumptions.begin(), assumptions.end(), ~s.conflict[i]) != assumptions.end();
+                if (!right) (*wrong)++;
+            }
         }
     };
     int wrong[2] = {0, 0};

@@ -190,3 +190,27 @@ TEST(SolverSearch, FrequentReductionsKeepAnswersExact) {
     }
     EXPECT_GT(reductions, 100u);
 }
+
+// Pigeonhole formulas whose two-literal clauses are all in a shared table: searches with
+// frequent reductions and garbage collections while reasons point into that table.
+TEST(SolverSearch, SharedTwoLiteralClausesInLongSearches) {
+    uint64_t reductions = 0;
+    for (int holes : {4, 5, 6}) {
+        for (int pigeons : {holes, holes + 1}) {
+            SCOPED_TRACE(std::to_string(pigeons) + " pigeons, " + std::to_string(holes) + " holes");
+            const Clauses cs = pigeonhole(pigeons, holes);
+            Clauses rest;
+            auto table = binaryTable(pigeons * holes, cs, rest);
+            EagerReducer s;
+            load(s, pigeons * holes, rest);
+            s.shareBinaries(table);
+            const bool sat = s.solve();
+            EXPECT_EQ(sat, pigeons <= holes);
+            if (sat) {
+                EXPECT_TRUE(modelSatisfies(s, cs));
+            }
+            reductions += s.nbReduceDB;
+        }
+    }
+    EXPECT_GT(reductions, 10u);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "graphwright/graph/kernel.h"
@@ -80,6 +81,17 @@ TEST(MinimalForm, ExpandGivesBackTheGraphsAndBothMethodsAgree) {
         EXPECT_EQ(dense.skeleton, sparse.skeleton);
         EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts);
         EXPECT_EQ(dense.primitive_atleastone, sparse.primitive_atleastone);
+        // Minimal: no primitive conflict of two sets follows from a conflict of a set one of them requires.
+        const Links set_requires = map_to_sets(sets, g.requires_, false);
+        const Links set_conflicts = map_to_sets(sets, g.excludes, true);
+        auto conflict = [&](int32_t a, int32_t b) {
+            return std::binary_search(set_conflicts.begin(), set_conflicts.end(), Link{std::min(a, b), std::max(a, b)});
+        };
+        for (const Link& p : dense.primitive_conflicts)
+            for (const Link& r : set_requires)
+                EXPECT_FALSE((r.first == p.first && conflict(r.second, p.second)) ||
+                             (r.first == p.second && conflict(r.second, p.first)))
+                    << p.first << " # " << p.second << " follows through " << r.first << " -> " << r.second;
         ExpandedGraphs e =
             expand_minimal(g.n, sets, dense.skeleton, dense.primitive_conflicts, &dense.primitive_atleastone);
         EXPECT_EQ(e.requires_, g.requires_);

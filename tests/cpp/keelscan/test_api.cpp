@@ -1,6 +1,8 @@
 // Life cycle, return codes, counting and printing of the backbone library's handle.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "entry/console.h"
 #include "keelscan/keelscan.h"
 
@@ -55,6 +57,7 @@ TEST(KeelScanApi, LoadRejectsLiteralsOutsideTheFormula) {
     for (const Clauses& bad : {Clauses{{1, 0}}, Clauses{{5}}, Clauses{{-5}},
                                Clauses{{INT32_MIN}}}) {
         EXPECT_FALSE(api.load_formula(4, bad));
+        EXPECT_THROW(keelscan::SharedFormula(4, bad), std::invalid_argument);
         std::vector<int32_t> out;
         EXPECT_EQ(api.compute_backbone_with_assumptions({}, out), 2) << "nothing stays loaded";
         EXPECT_FALSE(api.prepare_incremental());

@@ -121,7 +121,8 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_LE(r.proved_by_probing, r.probes);
             EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
             EXPECT_LE(r.forced_by_propagation + r.literals_in_reach, r.possible_candidates);
-            EXPECT_EQ(r.solver_instances, uint64_t(r.threads_used));
+            // A worker builds its solver at its first call.
+            EXPECT_LE(r.solver_instances, uint64_t(r.threads_used));
             EXPECT_GE(r.solver_solutions, r.solver_calls);
         }
     }
