@@ -36,14 +36,16 @@ struct DimacsFormula {
 // Largest variable number and count the reader accepts.
 constexpr std::int32_t kMaxDimacsNumber = 2000000000;
 
-// Reads `path` into `formula` (reset first). On failure returns false with one message in `error`.
+// Reads `path`, plain or gzip-compressed (told by its first bytes), into `formula` (reset first).
+// On failure returns false with one message in `error`.
 bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error);
 
 // Warnings about a formula that was read successfully: fewer clauses than its problem line
 // declares, and names that are not valid UTF-8. Empty when there is nothing to say.
 std::vector<std::string> formula_warnings(const DimacsFormula& formula);
 
-// Last path component without its extension ("dir/model.dimacs" -> "model", ".hidden" stays).
+// Last path component without its extension ("dir/model.dimacs" -> "model", ".hidden" stays);
+// a ".gz" suffix goes with the extension before it ("linux.dimacs.gz" -> "linux").
 std::string path_stem(const std::string& path);
 // Everything before the last separator; "." without one, "/" for a root-level path.
 std::string path_dir(const std::string& path);
