@@ -12,7 +12,7 @@ WORK=$(mktemp -d /tmp/corvane-bench.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 OUT="$ROOT/bench/results.tsv"
 
-models=("$ROOT"/examples/*.dimacs "$ROOT"/examples/*.uvl)
+models=("$ROOT"/inst/extdata/*.dimacs "$ROOT"/inst/extdata/*.uvl)
 if [ -d "$DATA/dimacs" ]; then
   for f in "$DATA"/dimacs/*; do
     case "$f" in
