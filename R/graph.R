@@ -68,14 +68,15 @@ plot.corvane_analysis <- function(x, around = NULL, depth = 1L, ...) {
     g,
     vertex.color = fill, vertex.shape = ifelse(status == "dead", "square", "circle"),
     vertex.label = gsub("[[:cntrl:]]", " ", igraph::V(g)$name), vertex.label.color = "black",
-    vertex.label.cex = 0.8, vertex.size = 12,
+    vertex.label.cex = 0.8, vertex.size = 10, vertex.label.dist = 1.6, vertex.label.degree = pi / 2,
+    vertex.label.family = "sans",
     edge.color = ifelse(requires, "#377eb8", "#e41a1c"), edge.lty = ifelse(requires, 1, 2),
     edge.arrow.mode = ifelse(requires, 2, 0), edge.arrow.size = 0.4,
     main = title, ...)
   # The legend names only what the picture shows.
   shown <- c(requires = any(requires), excludes = any(!requires), core = any(status == "core"),
              dead = any(status == "dead"), focus = !is.null(around))
-  graphics::legend("bottomleft", bty = "n", cex = 0.8,
+  graphics::legend("bottom", horiz = TRUE, inset = -0.12, xpd = TRUE, bty = "n", cex = 0.8,
                    legend = c("requires", "excludes", "core", "dead", if (is.null(around)) "" else around)[shown],
                    col = c("#377eb8", "#e41a1c", "black", "black", "black")[shown],
                    lty = c(1, 2, 0, 0, 0)[shown], pch = c(NA, NA, 21, 22, 21)[shown],
