@@ -186,14 +186,16 @@ tsv_unfield <- function(fields) {
   as_utf8(fields)
 }
 
-variables_header <- "dimacs_var,name,output_name,node_id,class,status,decision,rule"
+variables_columns <- c("dimacs_var", "name", "output_name", "node_id", "class", "status", "decision", "rule")
 
+# The first eight columns are fixed; later ones (the Kconfig type and default) are read as text.
 read_variables <- function(path) {
-  head <- read_lines(path, 1L)
-  if (!identical(head, variables_header)) damaged(path, paste0("its header is not '", variables_header, "'"))
+  head <- strsplit(read_lines(path, 1L), ",", fixed = TRUE)[[1L]]
+  if (!identical(head[seq_along(variables_columns)], variables_columns)) {
+    damaged(path, paste0("its header does not begin with '", paste(variables_columns, collapse = ","), "'"))
+  }
   tryCatch(
-    utils::read.csv(path, colClasses = c("integer", "character", "character", "integer", "character",
-                                         "character", "character", "character"),
+    utils::read.csv(path, colClasses = ifelse(head %in% c("dimacs_var", "node_id"), "integer", "character"),
                     na.strings = character(), quote = "\"", comment.char = "", strip.white = FALSE,
                     encoding = "UTF-8", stringsAsFactors = FALSE),
     error = function(e) damaged(path, conditionMessage(e)),
