@@ -33,20 +33,26 @@ generate_args <- function(input = NULL, ..., args = character()) {
 }
 
 generate <- function(input = NULL, ..., args = character(), command_line = NULL,
-                     stop_on_error = FALSE) {
+                     stop_on_error = FALSE, load = FALSE) {
   words <- generate_args(input, ..., args = args)
   if (is.null(command_line)) command_line <- paste(c("kestrel", shQuote(words)), collapse = " ")
   res <- .Call("_corvane_cv_generate_cpp", as.character(words), as.character(command_line),
                PACKAGE = "corvane")
   if (identical(res$exit_code, 130L)) resignal_interrupt()
-  res$files <- output_files(input, list(...)$output, res)
   class(res) <- "corvane_result"
   for (w in res$warnings) warning(w, call. = FALSE)
-  if (isTRUE(stop_on_error) && res$exit_code != 0L) {
+  # A run that wrote no summary has nothing to load, so load = TRUE fails like stop_on_error.
+  wrote_summary <- any(endsWith(res$files, "__summary.json"))
+  if ((isTRUE(stop_on_error) || (isTRUE(load) && !wrote_summary)) && res$exit_code != 0L) {
     stop(structure(
       class = c("corvane_error", "error", "condition"),
       list(message = sprintf("kestrel failed with exit code %d: %s", res$exit_code, res$error),
            call = sys.call(), exit_code = res$exit_code, result = res)))
+  }
+  if (isTRUE(load)) {
+    x <- read_analysis(res)
+    x$run <- res
+    return(x)
   }
   res
 }
@@ -57,15 +63,6 @@ generate <- function(input = NULL, ..., args = character(), command_line = NULL,
 resignal_interrupt <- function() {
   signalCondition(structure(class = c("interrupt", "condition"), list()))
   invokeRestart("abort")
-}
-
-# The files of the run: those named by its prefix (output directory + "/" + input stem + "__").
-output_files <- function(input, output, res) {
-  if (is.null(input) || nzchar(res$help) || res$exit_code == 1L) return(character())
-  dir <- if (is.null(output) || !nzchar(output)) dirname(input) else output
-  stem <- sub("\\.[^.]*$", "", basename(input))
-  files <- list.files(dir, full.names = TRUE)
-  sort(files[startsWith(basename(files), paste0(stem, "__"))])
 }
 
 print.corvane_result <- function(x, ...) {

@@ -22,7 +22,7 @@ trap 'rm -rf "$WORK"' EXIT
 OUT="$ROOT/bench/results.tsv"
 SIDE="$ROOT/bench/side_by_side.tsv"
 
-models=("$ROOT"/examples/*.dimacs "$ROOT"/examples/*.uvl)
+models=("$ROOT"/inst/extdata/*.dimacs "$ROOT"/inst/extdata/*.uvl)
 if [ -d "$DATA/dimacs" ]; then
   for f in "$DATA"/dimacs/*; do
     case "$f" in

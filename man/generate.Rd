@@ -11,14 +11,16 @@ JSON summary) next to the input or into the directory given by \code{output}.
 }
 \usage{
 generate(input = NULL, ..., args = character(), command_line = NULL,
-         stop_on_error = FALSE)
+         stop_on_error = FALSE, load = FALSE)
 
 generate_args(input = NULL, ..., args = character())
 
 \method{print}{corvane_result}(x, ...)
 }
 \arguments{
-\item{input}{Path of the model: a \code{.uvl} file, or a DIMACS file (\code{.dimacs}, \code{.cnf}).}
+\item{input}{Path of the model: a \code{.uvl} file, or a DIMACS file (\code{.dimacs}, \code{.cnf}, any
+other name), plain or gzip-compressed (told by the content; the stem of \code{linux.dimacs.gz} is
+\code{linux}).}
 \item{...}{Named options that mirror the command-line options of the \code{kestrel} program:
 underscores stand for dashes, \code{TRUE} turns a flag on, \code{FALSE} or \code{NULL} leaves it out,
 and a vector repeats a repeatable option. For \code{print}, ignored.}
@@ -26,6 +28,9 @@ and a vector repeats a repeatable option. For \code{print}, ignored.}
 \item{command_line}{Text recorded as the command line in the run summary; by default the words of the call.}
 \item{stop_on_error}{If \code{TRUE}, a run that ends with a non-zero exit code raises an R error of
 class \code{corvane_error} whose field \code{exit_code} holds the exit code.}
+\item{load}{If \code{TRUE}, return the results read back with \code{\link{read_analysis}}, with the run
+record in the element \code{run}. A run that wrote no summary then raises the error that
+\code{stop_on_error} raises.}
 \item{x}{A \code{corvane_result}.}
 }
 \details{
@@ -48,10 +53,20 @@ which writes one line every few seconds (fit for a log file).
 }
 \value{
 An object of class \code{corvane_result}: a list with \code{exit_code} (integer), \code{error}
-(character), \code{warnings} (character vector), \code{help} (character) and \code{files} (the output
-files of the run). Warnings of the run are also signalled as R warnings.
+(character), \code{warnings} (character vector), \code{help} (character) and \code{files} (the paths
+of the files that this run wrote, in writing order; empty when it wrote none; files of earlier runs
+in the same folder are not listed). Warnings of the run are also signalled as R warnings. With
+\code{load = TRUE}, a \code{corvane_analysis} (see \code{\link{read_analysis}}).
 }
+\seealso{\code{\link{read_analysis}}, \code{\link{relations}}, \code{\link{as_igraph}}}
 \examples{
+model <- system.file("extdata", "busybox-mini.dimacs", package = "corvane")
+out <- file.path(tempdir(), "corvane-example")
+r <- generate(model, output = out, or_graph = TRUE)
+r
+x <- generate(model, output = out, load = TRUE)
+x$core
+unlink(out, recursive = TRUE)
 cat(generate(help = TRUE)$help)
 generate_args("model.dimacs", threads = 2, or_graph = TRUE, output = "out")
 }

@@ -28,7 +28,9 @@ extern "C" SEXP _corvane_cv_generate_cpp(SEXP argsSEXP, SEXP command_lineSEXP) {
                               Rcpp::Named("error") = Rcpp::CharacterVector::create(record.error),
                               Rcpp::Named("warnings") = Rcpp::CharacterVector(record.warnings.begin(),
                                                                               record.warnings.end()),
-                              Rcpp::Named("help") = Rcpp::CharacterVector::create(record.help));
+                              Rcpp::Named("help") = Rcpp::CharacterVector::create(record.help),
+                              Rcpp::Named("files") = Rcpp::CharacterVector(record.files.begin(),
+                                                                           record.files.end()));
     END_RCPP
 }
 

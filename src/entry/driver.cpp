@@ -74,7 +74,11 @@ GenerateRecord run_driver(const std::vector<std::string>& args, const std::strin
     }
     relay_captured(cv::stop_capture());
     int code = static_cast<int>(report.exit_code);
-    return make_result(code, code != 0 ? report.message : std::string(), report.warnings, "");
+    GenerateRecord record = make_result(code, code != 0 ? report.message : std::string(), report.warnings, "");
+    // The engine lists what it wrote; the kept DIMACS conversion of a UVL model is written before it.
+    if (!report.dimacs_file.empty()) record.files.push_back(report.dimacs_file);
+    record.files.insert(record.files.end(), report.graphs.files.begin(), report.graphs.files.end());
+    return record;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ struct GenerateRecord {
     std::string error;
     std::vector<std::string> warnings;
     std::string help;
+    std::vector<std::string> files;  // written by this run, in writing order; empty when none
 };
 
 GenerateRecord make_result(int exit_code, std::string error, std::vector<std::string> warnings, std::string help);

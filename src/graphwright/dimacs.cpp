@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <unordered_map>
+
+#include <zlib.h>
 
 namespace graphwright {
 
@@ -398,12 +401,79 @@ bool Parser::finish(std::string& err) {
     return true;
 }
 
-struct FileCloser {
-    std::FILE* f;
-    ~FileCloser() {
-        if (f) std::fclose(f);
+// One open input, plain or gzip-compressed; read() gives the next bytes, 0 at the end and -1
+// on an error of the system or of the compressed data.
+class Source {
+public:
+    ~Source() {
+        if (gz_) gzclose(gz_);
+        if (file_) std::fclose(file_);
     }
+
+    // False when the file cannot be opened for reading (a directory counts as unopenable: it
+    // opens fine on Linux and only fails at the first read).
+    bool open(const std::string& path) {
+        file_ = std::fopen(path.c_str(), "rb");
+        struct stat st;
+        if (!file_ || (fstat(fileno(file_), &st) == 0 && S_ISDIR(st.st_mode))) return false;
+        // Compression is told by the content, so a renamed or unsuffixed file reads too.
+        unsigned char magic[2] = {0, 0};
+        const bool gzip = std::fread(magic, 1, 2, file_) == 2 && magic[0] == 0x1f && magic[1] == 0x8b;
+        if (!gzip) return std::fseek(file_, 0, SEEK_SET) == 0;
+        std::fclose(file_);
+        file_ = nullptr;
+        gz_ = gzopen(path.c_str(), "rb");
+        if (!gz_) return false;
+        gzbuffer(gz_, 1u << 20);
+        return true;
+    }
+
+    bool compressed() const { return gz_ != nullptr; }
+
+    long read(char* buffer, std::size_t size) {
+        if (!gz_) {
+            const std::size_t got = std::fread(buffer, 1, size, file_);
+            return got == 0 && std::ferror(file_) ? -1 : static_cast<long>(got);
+        }
+        const int got = gzread(gz_, buffer, static_cast<unsigned>(size));
+        if (got < 0) return -1;
+        // A stream cut short ends like a complete one; zlib only says so through its error state.
+        if (got == 0 && damaged()) return -1;
+        return got;
+    }
+
+    // The compressed stream failed to decode or ended early.
+    bool damaged() const {
+        if (!gz_) return false;
+        int code = Z_OK;
+        gzerror(gz_, &code);
+        return code != Z_OK;
+    }
+
+    std::string zlib_message() const {
+        int code = Z_OK;
+        const char* text = gz_ ? gzerror(gz_, &code) : nullptr;
+        return text && *text ? text : "unknown zlib error";
+    }
+
+    // Decompresses what is left; true when that reaches the end without a fault.
+    bool drain(char* buffer, std::size_t size) {
+        long got;
+        while ((got = read(buffer, size)) > 0) {
+        }
+        return got == 0;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    gzFile gz_ = nullptr;
 };
+
+std::string damaged_gzip(const std::string& path, long long line, const std::string& zlib_message) {
+    std::string m = "'" + path + "' is gzip-compressed and its compressed data is damaged or cut short";
+    if (line > 0) m += " after line " + std::to_string(line);
+    return m + " (zlib: " + zlib_message + "). Download or copy the file again, and check it with 'gzip -t'.";
+}
 
 }  // namespace
 
@@ -412,11 +482,8 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
     formula = DimacsFormula();
     if (clause_lines) clause_lines->clear();
     formula.path = path;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    FileCloser closer{file};
-    struct stat st;
-    // A directory opens fine for reading on Linux and only fails at the first read.
-    if (!file || (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode))) {
+    Source source;
+    if (!source.open(path)) {
         error = "cannot open input file '" + path + "'. Check that the path is correct and readable.";
         return false;
     }
@@ -425,13 +492,17 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
     std::vector<char> buffer(chunk);
     std::string carry;  // a line that crosses the end of a chunk
     Parser::Result state = Parser::Go;
+    bool read_failed = false;
     while (state == Parser::Go) {
         if (control && control->stop_requested()) {
             error = "the reading of '" + path + "' was stopped by a stop request.";
             return false;
         }
-        std::size_t got = std::fread(buffer.data(), 1, chunk, file);
-        if (got == 0) break;
+        const long got = source.read(buffer.data(), chunk);
+        if (got <= 0) {
+            read_failed = got < 0;
+            break;
+        }
         const char* p = buffer.data();
         const char* end = p + got;
         while (p < end) {
@@ -452,20 +523,24 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
         }
     }
     if (state == Parser::Fail) {
-        error = parser.error;
+        // Damaged compressed data often decodes to text that is no DIMACS; name the real cause.
+        if (source.compressed() && !source.drain(buffer.data(), chunk)) {
+            error = damaged_gzip(path, 0, source.zlib_message());
+        } else {
+            error = parser.error;
+        }
         return false;
     }
-    if (state == Parser::Go) {
-        if (std::ferror(file)) {
-            error = read_error(path, parser.lines());
+    if (read_failed) {
+        error = source.damaged() ? damaged_gzip(path, parser.lines(), source.zlib_message())
+                                 : read_error(path, parser.lines());
+        return false;
+    }
+    if (state == Parser::Go && !carry.empty()) {
+        state = parser.line(carry.data(), carry.data() + carry.size());
+        if (state == Parser::Fail) {
+            error = parser.error;
             return false;
-        }
-        if (!carry.empty()) {
-            state = parser.line(carry.data(), carry.data() + carry.size());
-            if (state == Parser::Fail) {
-                error = parser.error;
-                return false;
-            }
         }
     }
     return parser.finish(error);
@@ -503,8 +578,17 @@ std::vector<std::string> formula_warnings(const DimacsFormula& formula) {
 std::string path_stem(const std::string& path) {
     std::size_t sep = path.find_last_of("/\\");
     std::string last = sep == std::string::npos ? path : path.substr(sep + 1);
-    std::size_t dot = last.rfind('.');
-    if (dot != std::string::npos && dot != 0) last.erase(dot);
+    auto cut = [&last] {
+        std::size_t dot = last.rfind('.');
+        if (dot == std::string::npos || dot == 0) return std::string();
+        std::string ext = last.substr(dot);
+        last.erase(dot);
+        return ext;
+    };
+    // "linux.dimacs.gz" is named after the formula, not after its compression.
+    std::string ext = cut();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".gz") cut();
     return last;
 }
 

@@ -46,9 +46,9 @@ struct DimacsFormula {
 // Largest variable number and count the reader accepts.
 constexpr std::int32_t kMaxDimacsNumber = 2000000000;
 
-// Reads `path` into `formula` (reset first). On failure returns false with one message in `error`;
-// a stop request of `control` also ends the reading with false. With `clause_lines`, the line on
-// which each clause begins (one entry per clause).
+// Reads `path`, plain or gzip-compressed (told by its first bytes), into `formula` (reset first).
+// On failure returns false with one message in `error`; a stop request of `control` also ends the
+// reading with false. With `clause_lines`, the line on which each clause begins (one per clause).
 bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& error,
                  cv::RunControl* control = nullptr, std::vector<long long>* clause_lines = nullptr);
 
@@ -56,7 +56,8 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
 // declares, and names that are not valid UTF-8. Empty when there is nothing to say.
 std::vector<std::string> formula_warnings(const DimacsFormula& formula);
 
-// Last path component without its extension ("dir/model.dimacs" -> "model", ".hidden" stays).
+// Last path component without its extension ("dir/model.dimacs" -> "model", ".hidden" stays);
+// a ".gz" suffix goes with the extension before it ("linux.dimacs.gz" -> "linux").
 std::string path_stem(const std::string& path);
 // Everything before the last separator; "." without one, "/" for a root-level path.
 std::string path_dir(const std::string& path);

@@ -49,6 +49,7 @@ bool prepare_uvl_input(const AnalysisOptions& options, const std::string& output
         return false;
     }
 
+    if (options.keep_dimacs) report.dimacs_file = dimacs_path;
     report.features = conversion.features;
     report.relations = conversion.relations;
     report.constraints = conversion.constraint_count;
@@ -77,7 +78,6 @@ bool prepare_uvl_input(const AnalysisOptions& options, const std::string& output
                          "rewrite the constraints in Boolean form.";
         return false;
     }
-    if (options.keep_dimacs) report.dimacs_file = dimacs_path;
     return true;
 }
 

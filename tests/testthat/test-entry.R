@@ -7,13 +7,14 @@ test_that("the version routine answers the engine version", {
   expect_identical(.Call("_corvane_cv_engine_version", PACKAGE = "corvane"), "2.0.0")
 })
 
-test_that("the result record has exactly four named elements in order", {
+test_that("the result record has its named elements in order", {
   r <- call_generate(character())
-  expect_identical(names(r), c("exit_code", "error", "warnings", "help"))
+  expect_identical(names(r), c("exit_code", "error", "warnings", "help", "files"))
   expect_identical(r$exit_code, 1L)
   expect_identical(r$error, "no input file given")
   expect_identical(r$warnings, character())
   expect_identical(r$help, "")
+  expect_identical(r$files, character())
 })
 
 test_that("only the registered routines are reachable", {

@@ -56,3 +56,55 @@ test_that("a UVL model is converted and analysed; the converted file is removed"
   r <- generate(fixture("pipeline", "car.uvl"), output = out, quiet = TRUE, keep_dimacs = TRUE)
   expect_true(any(grepl("p cnf", readLines(file.path(out, "car.dimacs")), fixed = TRUE)))
 })
+
+test_that("files lists what this run wrote, whatever the folder holds and however -o is given", {
+  out <- tempfile("corvane-")
+  on.exit(unlink(out, recursive = TRUE))
+  small <- fixture("pipeline", "small.dimacs")
+  first <- suppressWarnings(generate(small, args = c("-o", out), quiet = TRUE, or_graph = TRUE, kernel = TRUE))
+  expect_true(all(file.exists(first$files)))
+  expect_identical(dirname(first$files), rep(out, length(first$files)))
+  expect_true(file.path(out, "small__kernel_classes.txt") %in% first$files)
+
+  lean <- suppressWarnings(generate(small, args = c(paste0("--output=", out), "--minimal", "off"), quiet = TRUE))
+  expect_identical(lean$files, file.path(out, paste0("small__", c("requires.net", "excludes.net", "core.txt",
+                                                                  "dead.txt", "atomic.txt", "variables.csv",
+                                                                  "summary.json"))))
+  expect_true(file.exists(file.path(out, "small__kernel_classes.txt")))  # stale, not this run's
+
+  expect_identical(generate(small, threads = -1)$files, character())
+  expect_identical(generate(help = TRUE)$files, character())
+})
+
+test_that("a gzip-compressed formula gives the same files as the plain one", {
+  dir <- tempfile("corvane-")
+  dir.create(dir)
+  on.exit(unlink(dir, recursive = TRUE))
+  small <- fixture("pipeline", "small.dimacs")
+  bytes <- readBin(small, "raw", file.size(small))
+  for (name in c("small.dimacs.gz", "packed.dimacs")) {
+    con <- gzfile(file.path(dir, name), "wb")
+    writeBin(bytes, con)
+    close(con)
+  }
+  plain <- suppressWarnings(generate(small, output = file.path(dir, "plain"), quiet = TRUE))
+  gz <- suppressWarnings(generate(file.path(dir, "small.dimacs.gz"), output = file.path(dir, "gz"), quiet = TRUE))
+  expect_identical(gz$exit_code, 0L)
+  expect_identical(basename(gz$files), basename(plain$files))
+  for (f in setdiff(basename(plain$files), "small__summary.json")) {
+    expect_identical(readBin(file.path(dir, "gz", f), "raw", 1e6), readBin(file.path(dir, "plain", f), "raw", 1e6),
+                     info = f)
+  }
+  # Told by the content, not by the name.
+  named <- suppressWarnings(generate(file.path(dir, "packed.dimacs"), output = file.path(dir, "named"), quiet = TRUE))
+  expect_identical(readLines(file.path(dir, "named", "packed__requires.net")),
+                   readLines(file.path(dir, "plain", "small__requires.net")))
+
+  cut <- file.path(dir, "cut.dimacs.gz")
+  packed <- readBin(file.path(dir, "small.dimacs.gz"), "raw", 1e6)
+  writeBin(packed[seq_len(length(packed) - 12L)], cut)
+  r <- generate(cut, output = file.path(dir, "cut"))
+  expect_identical(r$exit_code, 2L)
+  expect_match(r$error, paste0("'", cut, "' is gzip-compressed"), fixed = TRUE)
+  expect_identical(r$files, character())
+})

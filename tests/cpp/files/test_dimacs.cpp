@@ -5,10 +5,13 @@
 #include <random>
 #include <sstream>
 
+#include <zlib.h>
+
 #include "files_util.h"
 
 using namespace graphwright;
 using files_test::ScratchDir;
+using files_test::slurp;
 using files_test::write_file;
 
 namespace {
@@ -251,6 +254,72 @@ TEST(DimacsRead, LinesLongerThanTheReadBuffer) {
     EXPECT_EQ(f.clauses[0].back(), 700000);
 }
 
+namespace {
+
+void write_gzip(const std::string& path, const std::string& content) {
+    gzFile gz = gzopen(path.c_str(), "wb");
+    ASSERT_NE(gz, nullptr);
+    ASSERT_EQ(gzwrite(gz, content.data(), static_cast<unsigned>(content.size())), static_cast<int>(content.size()));
+    ASSERT_EQ(gzclose(gz), Z_OK);
+}
+
+}  // namespace
+
+// Compression is told by the content: a gzip file reads like its plain text whatever its name,
+// and damaged compressed data is reported as such, naming the file.
+TEST(DimacsRead, GzipCompressedInput) {
+    ScratchDir dir;
+    std::mt19937 rng(11);
+    std::string text = "c 1 alpha\nc 2 beta gamma\nc aux 3 chain\np cnf 400 3000\n";
+    for (int i = 0; i < 3000; ++i)
+        text += std::to_string(1 + rng() % 400) + " -" + std::to_string(1 + rng() % 400) + " 0\n";
+    const std::string plain = dir.file("m.dimacs");
+    write_file(plain, text);
+    DimacsFormula expected, f;
+    std::string error;
+    ASSERT_TRUE(read_dimacs(plain, expected, error)) << error;
+
+    for (const char* name : {"m.dimacs.gz", "m.dimacs.GZ", "compressed.dimacs", "noext"}) {
+        const std::string path = dir.file(name);
+        write_gzip(path, text);
+        ASSERT_TRUE(read_dimacs(path, f, error)) << name << ": " << error;
+        EXPECT_EQ(f.clauses, expected.clauses) << name;
+        EXPECT_EQ(f.names, expected.names) << name;
+        EXPECT_EQ(f.aux, expected.aux) << name;
+        EXPECT_EQ(f.declared_clauses, 3000) << name;
+    }
+    // A plain file named like a compressed one is read as plain text.
+    write_file(dir.file("plain.gz"), text);
+    ASSERT_TRUE(read_dimacs(dir.file("plain.gz"), f, error)) << error;
+    EXPECT_EQ(f.clauses, expected.clauses);
+
+    const std::string packed = slurp(dir.file("m.dimacs.gz"));
+    ASSERT_GT(packed.size(), 200u);
+    std::string flipped = packed;
+    flipped[packed.size() / 2] = static_cast<char>(flipped[packed.size() / 2] ^ 0x55);
+    std::string bad_crc = packed;
+    bad_crc[packed.size() - 6] = static_cast<char>(bad_crc[packed.size() - 6] ^ 0x01);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"cut short", packed.substr(0, packed.size() / 2)},
+        {"flipped byte", flipped},
+        {"wrong check sum", bad_crc},
+        {"magic only", std::string("\x1f\x8b", 2)},
+        {"header garbage", std::string("\x1f\x8b\x63\x6e\x66 1 2 0\n", 11)},
+    };
+    for (const auto& d : damaged) {
+        const std::string path = dir.file("damaged.dimacs.gz");
+        write_file(path, d.bytes);
+        EXPECT_FALSE(read_dimacs(path, f, error)) << d.what;
+        EXPECT_EQ(error.rfind("'" + path + "' is gzip-compressed and its compressed data is damaged or cut short", 0),
+                  0u)
+            << d.what << ": " << error;
+        EXPECT_NE(error.find("Download or copy the file again"), std::string::npos) << d.what;
+    }
+}
+
 TEST(DimacsRead, KmaxTypeTags) {
     struct Case {
         const char* what;
@@ -349,7 +418,10 @@ TEST(PathHelpers, StemDirExists) {
         const char* dir;
     } cases[] = {
         {"dir/model.dimacs", "model", "dir"},
-        {"model.tar.gz", "model.tar", "."},
+        {"model.tar.gz", "model", "."},
+        {"in/linux.dimacs.gz", "linux", "in"},
+        {"m.GZ", "m", "."},
+        {".dimacs.gz", ".dimacs", "."},
         {".hidden", ".hidden", "."},
         {"a\\b\\c.uvl", "c", "a\\b"},
         {"/top.uvl", "top", "/"},
