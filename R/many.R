@@ -186,12 +186,29 @@ future_rows <- function(xs, f, args, on_error) {
     tryCatch(future::future(do.call(f, c(list(x), args)), packages = "corvane"), error = identity)
   }
   finish <- function(fut) if (inherits(fut, "error")) fut else tryCatch(future::value(fut), error = identity)
-  values <- lapply(lapply(xs, start), finish)
-  # A worker that dies can take the element given to it next along before the plan notices.
-  # Those elements run once more, one at a time, so that only a dying element fails again.
-  lost <- which(vapply(values, inherits, logical(1), "FutureError"))
-  for (i in lost) values[[i]] <- finish(start(xs[[i]]))
+  run <- function(idx) lapply(lapply(xs[idx], start), finish)
+  lost <- function(values) which(vapply(values, inherits, logical(1), "FutureError"))
+  values <- run(seq_along(xs))
+  # A worker process that died fails every element sent to it afterwards. Fresh workers run the
+  # lost elements again for as long as that brings some of them home; an element that kills its
+  # worker every time ends as a failed row.
+  again <- lost(values)
+  while (length(again)) {
+    restart_workers()
+    values[again] <- run(again)
+    still <- lost(values)
+    if (length(still) == length(again)) break
+    again <- still
+  }
   Map(function(x, v) if (inherits(v, "error")) on_error(x, conditionMessage(v)) else v, xs, values)
+}
+
+# The same plan with new worker processes (R's cluster workers are not replaced when one dies).
+restart_workers <- function() {
+  if (!inherits(future::plan(), "cluster")) return(invisible())
+  strategy <- future::plan("list")
+  future::plan(future::sequential)
+  future::plan(strategy)
 }
 
 # On this machine, threads times concurrent models must not exceed the cores.

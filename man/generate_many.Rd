@@ -50,6 +50,11 @@ large models dominate the time (the main loop of a large model uses its threads 
 memory of the machine does not hold several large models at once. With \code{threads = t} and
 \code{w} workers, keep \code{t * w} at most the number of cores.
 
+\strong{Failures.} An R error while analysing a model fills that model's row. When the R process
+running a model dies (killed for lack of memory, for example), the models it took down with it are run
+again on new worker processes (a \code{multisession} or \code{cluster} plan is restarted for that with the
+same settings); a model that kills its worker every time ends as a row with exit code \code{NA}.
+
 \strong{Progress.} When the package \pkg{progressr} is installed, every finished model signals one
 progress step; wrap the call in \code{progressr::with_progress()} or enable
 \code{progressr::handlers(global = TRUE)} to see it.
