@@ -20,6 +20,10 @@ void DimacsFormula::resize(std::int32_t n) {
     aux.resize(static_cast<std::size_t>(n) + 1, AuxKind::NONE);
     is_root.resize(static_cast<std::size_t>(n) + 1, 0);
     is_abstract.resize(static_cast<std::size_t>(n) + 1, 0);
+    if (typed) {
+        type_tags.resize(static_cast<std::size_t>(n) + 1);
+        default_texts.resize(static_cast<std::size_t>(n) + 1);
+    }
     num_variables = n;
 }
 
@@ -42,7 +46,8 @@ inline bool starts_with(const char* b, const char* e, const char* prefix) {
 }
 
 // An unsigned number in a comment: digits up to white space or the end; 0 when invalid.
-std::int32_t comment_number(const char*& p, const char* e) {
+// With `dollar`, one "$" may follow the digits (LVAT's mark of its own variables) and sets it.
+std::int32_t comment_number(const char*& p, const char* e, bool* dollar = nullptr) {
     const char* q = p;
     std::uint64_t v = 0;
     while (q < e && is_digit(*q)) {
@@ -50,7 +55,10 @@ std::int32_t comment_number(const char*& p, const char* e) {
         if (v > static_cast<std::uint64_t>(kMaxDimacsNumber)) return 0;
         ++q;
     }
-    if (q == p || (q < e && !is_space(*q))) return 0;
+    const char* digits_end = q;
+    if (dollar && q < e && *q == '$') ++q;
+    if (digits_end == p || (q < e && !is_space(*q))) return 0;
+    if (dollar) *dollar = q != digits_end;
     p = q;
     return static_cast<std::int32_t>(v);
 }
@@ -62,6 +70,7 @@ struct NameComment {
     std::int32_t var;
     std::string name;
     long long line;
+    bool lvat;  // "c <n>$ <name>"
 };
 
 struct Reserved {
@@ -148,11 +157,12 @@ private:
             break;  // falls through to the name test, which fails on the letter
         }
         const char* q = p;
-        std::int32_t v = comment_number(q, e);
+        bool dollar = false;
+        std::int32_t v = comment_number(q, e, &dollar);
         if (v == 0) return;
         while (q < e && is_space(*q)) ++q;
         if (q == e) return;
-        names_.push_back(NameComment{v, std::string(q, e), line_no_});
+        names_.push_back(NameComment{v, std::string(q, e), line_no_, dollar});
         count(v);
     }
 
@@ -273,6 +283,27 @@ bool legacy_aux_name(const std::string& name, std::string& base) {
     return true;
 }
 
+// kmax follows a name with the option's Kconfig type, and a non-Boolean one with its default:
+// "CONFIG_KILL bool", "CONFIG_PID_FILE_PATH nonbool \"/var/run\"". Splits such a comment text.
+bool split_type_tag(const std::string& text, std::string& name, std::string& tag, std::string& default_text) {
+    static const char* const tags[] = {"bool",        "tristate",        "hidden_bool", "hidden_tristate",
+                                       "choice_bool", "choice_tristate", "nonbool"};
+    std::size_t name_end = text.find_first_of(" \t");
+    if (name_end == std::string::npos) return false;
+    std::size_t tag_begin = text.find_first_not_of(" \t", name_end);
+    if (tag_begin == std::string::npos) return false;
+    std::size_t tag_end = text.find_first_of(" \t", tag_begin);
+    std::string word = text.substr(tag_begin, tag_end == std::string::npos ? std::string::npos : tag_end - tag_begin);
+    bool known = false;
+    for (const char* t : tags) known = known || word == t;
+    if (!known) return false;
+    name = text.substr(0, name_end);
+    tag = std::move(word);
+    std::size_t rest = tag_end == std::string::npos ? std::string::npos : text.find_first_not_of(" \t", tag_end);
+    default_text = rest == std::string::npos ? std::string() : text.substr(rest);
+    return true;
+}
+
 // Whether n + 1 entries of the per-variable lists could fit into the machine at all: a
 // vector of that size would be allocated lazily and fail much later, in the middle of a run.
 bool variables_fit(std::int64_t n) {
@@ -305,9 +336,26 @@ bool Parser::finish(std::string& err) {
         std::int32_t var;
         long long line;
     };
+    // The type tags are taken only from a file that writes one in every name comment, so that a
+    // name with blanks in another dialect keeps all its words; such files fail the test early.
+    std::string bare, tag, default_text;
+    bool typed = !names_.empty();
+    for (std::size_t i = 0; i < names_.size() && typed; ++i)
+        typed = split_type_tag(names_[i].name, bare, tag, default_text);
+    if (typed) {
+        f_.typed = true;
+        f_.resize(n);
+        for (NameComment& c : names_) {
+            split_type_tag(c.name, bare, tag, default_text);
+            c.name = std::move(bare);
+            f_.type_tags[c.var] = std::move(tag);
+            f_.default_texts[c.var] = std::move(default_text);
+        }
+    }
     std::unordered_map<std::string, Seen> by_name;
     by_name.reserve(names_.size());
     for (NameComment& c : names_) {
+        if (c.lvat) f_.aux[c.var] = AuxKind::LVAT;
         std::string base;
         if (legacy_aux_name(c.name, base)) {
             f_.aux[c.var] = base.find("_chain_") != std::string::npos ? AuxKind::CHAIN : AuxKind::TSEITIN;

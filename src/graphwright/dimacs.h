@@ -9,8 +9,9 @@
 
 namespace graphwright {
 
-// How an auxiliary variable came to be: a Tseitin definition or a chain of a cardinality encoding.
-enum class AuxKind : std::uint8_t { NONE = 0, TSEITIN = 1, CHAIN = 2 };
+// How an auxiliary variable came to be: a Tseitin definition, a chain of a cardinality encoding,
+// or a variable that LVAT marks as its own by naming it in a "c <n>$ <name>" comment.
+enum class AuxKind : std::uint8_t { NONE = 0, TSEITIN = 1, CHAIN = 2, LVAT = 3 };
 
 struct DimacsFormula {
     std::string path;
@@ -26,6 +27,11 @@ struct DimacsFormula {
     std::string converter_version;
     std::string converter_mode;
     bool legacy_header = false;
+    // Every name comment carried a kmax type tag ("c <n> <name> <type> [<default>]"); only then
+    // do the two lists hold one entry per variable (type and default text, empty when absent).
+    bool typed = false;
+    std::vector<std::string> type_tags;
+    std::vector<std::string> default_texts;
 
     // Sets num_variables to n; the per-variable lists get n + 1 entries (new ones empty).
     void resize(std::int32_t n);

@@ -1,5 +1,6 @@
 #include "graphwright/options.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace graphwright {
@@ -12,8 +13,8 @@ const char* text_of(std::int32_t v, const char* const (&texts)[N]) {
     return texts[v];
 }
 
-const char* const kTranslatorTexts[] = {"auto",   "kmax", "kconfigreader", "kconfigsampler",
-                                        "travart", "uvl", "generic"};
+const char* const kTranslatorTexts[] = {"auto",    "kmax", "kconfigreader", "kconfigsampler",
+                                        "travart", "uvl",  "generic",       "lvat"};
 
 }  // namespace
 
@@ -55,7 +56,7 @@ const char* to_string(Progress v) {
 }
 
 bool parse_translator(const std::string& text, Translator& out) {
-    for (std::int32_t i = 0; i < 7; ++i) {
+    for (std::int32_t i = 0; i < std::int32_t(std::size(kTranslatorTexts)); ++i) {
         if (text == kTranslatorTexts[i]) {
             out = static_cast<Translator>(i);
             return true;

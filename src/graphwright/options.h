@@ -15,7 +15,8 @@ enum class Translator : std::int32_t {
     KconfigSampler = 3,
     TraVarT = 4,
     Uvl = 5,
-    Generic = 6
+    Generic = 6,
+    Lvat = 7
 };
 
 enum class TristateMode : std::int32_t { Merge = 0, Builtin = 1, Both = 2 };

@@ -204,6 +204,10 @@ std::vector<VariableRow> Run::variable_rows(bool classify_only) const {
         row.output_name = info.output_name;
         row.var_class = to_string(info.var_class);
         row.rule = info.rule;
+        if (formula_.typed) {
+            row.kconfig_type = formula_.type_tags[v];
+            row.kconfig_default = formula_.default_texts[v];
+        }
         if (info.decision == Decision::DROPPED) {
             row.decision = RowDecision::Dropped;
         } else if (info.decision == Decision::MERGED) {

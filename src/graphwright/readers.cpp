@@ -373,7 +373,7 @@ bool read_node_names(const std::string& prefix, std::vector<std::string>& names,
     }
     if (rows.empty() || rows[0].size() <= 3 || rows[0][2] != "output_name" || rows[0][3] != "node_id") {
         error = "'" + path + "' does not have the expected header "
-                "'dimacs_var,name,output_name,node_id,class,status,decision,rule'. Regenerate it with Kestrel 2.0.";
+                "'dimacs_var,name,output_name,node_id,class,status,decision,rule,kconfig_type,kconfig_default'. Regenerate it with Kestrel 2.0.";
         return false;
     }
     // Every vertex has its own row, so no identifier can exceed the number of rows; a larger

@@ -343,7 +343,8 @@ bool write_summary(const std::string& prefix, Json& summary, const std::vector<s
     return true;
 }
 
-const char* const kVariablesHeader = "dimacs_var,name,output_name,node_id,class,status,decision,rule";
+const char* const kVariablesHeader =
+    "dimacs_var,name,output_name,node_id,class,status,decision,rule,kconfig_type,kconfig_default";
 
 std::vector<std::string> variable_row_texts(const VariableRow& row) {
     std::string decision = row.decision == RowDecision::Kept      ? "kept"
@@ -356,7 +357,9 @@ std::vector<std::string> variable_row_texts(const VariableRow& row) {
             row.var_class,
             row.status,
             std::move(decision),
-            row.rule};
+            row.rule,
+            row.kconfig_type,
+            row.kconfig_default};
 }
 
 bool write_variables_csv(const std::string& path, const std::vector<VariableRow>& rows,
@@ -369,9 +372,9 @@ bool write_variables_csv(const std::string& path, const std::vector<VariableRow>
     std::string out = std::string(kVariablesHeader) + "\n";
     for (const VariableRow& row : rows) {
         std::vector<std::string> t = variable_row_texts(row);
-        // Names and decisions may hold commas or quotes; the other columns never do.
+        // Names, decisions and default texts may hold commas or quotes; the other columns never do.
         out += t[0] + ',' + csv_field(t[1]) + ',' + csv_field(t[2]) + ',' + t[3] + ',' + t[4] + ',' + t[5] + ',' +
-               csv_field(t[6]) + ',' + t[7] + '\n';
+               csv_field(t[6]) + ',' + t[7] + ',' + t[8] + ',' + csv_field(t[9]) + '\n';
         if (out.size() >= (1 << 16)) {
             file.stream.write(out.data(), static_cast<std::streamsize>(out.size()));
             out.clear();

@@ -42,6 +42,8 @@ struct VariableRow {
     RowDecision decision = RowDecision::Kept;
     std::string merged_into;      // output name of the target of a merge
     std::string rule;
+    std::string kconfig_type;     // the type tag of a kmax name comment, else empty
+    std::string kconfig_default;  // the default text after that tag, else empty
 };
 
 // The numbers of "counts" that do not come from the variable rows.

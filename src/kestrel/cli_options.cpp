@@ -149,17 +149,17 @@ std::vector<OptionSpec> build_table() {
 
     t.section("Translator profile (Section 6.0)");
     t.add("--translator", "", "P",
-          {"auto", "kmax", "kconfigreader", "kconfigsampler", "travart", "uvl", "generic"}, "auto",
+          {"auto", "kmax", "kconfigreader", "kconfigsampler", "travart", "uvl", "generic", "lvat"}, "auto",
           "Translator profile; auto detects it (R-FLT-02)",
           [](CliOptions& o, const std::string& v) {
               return gw::parse_translator(v, o.filter.translator);
           },
           "`filter.translator`: `Translator::Auto`, `KMax`, `KConfigReader`, `KconfigSampler`, "
-          "`TraVarT`, `Uvl`, `Generic`");
+          "`TraVarT`, `Uvl`, `Generic`, `Lvat`");
 
     t.section("Filtering decisions (Section 8)");
     t.add("--tristate", "", "M", {"merge", "builtin", "both"}, "merge",
-          "Tristate X / X_MODULE: one node 'X built in or module', X only, or both",
+          "Tristate X / X_MODULE (LVAT: X_m): one node 'X built in or module', X only, or both",
           choice([](CliOptions& o) -> gw::TristateMode& { return o.filter.tristate; },
                  std::vector<std::pair<std::string, gw::TristateMode>>{
                      {"merge", gw::TristateMode::Merge},

@@ -319,7 +319,7 @@ Classification classify(const DimacsFormula& formula, const FilterOptions& filte
         std::string option;
         if (source == Source::ProfileRule) {
             if (info.var_class == VarClass::MODULE)
-                option = name.substr(0, name.size() - 7);
+                option = name.substr(0, name.size() - module_suffix(profile).size());
             else
                 option = encoded_option(scope, profile, info.var_class, name);
         }

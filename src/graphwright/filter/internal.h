@@ -72,6 +72,9 @@ inline bool is_group_name(std::string_view s) {
 // The rule list of a profile: the reserved-comment rules, then the profile's own.
 const std::vector<ProfileRule>& rules_for(Translator profile);
 
+// The suffix that names the module variable of tristate option X: "_MODULE", in LVAT "_m".
+std::string_view module_suffix(Translator profile);
+
 // KConfigReader value variable: the option name P found by splitting from the last "_"
 // leftwards; empty when the name is no value variable.
 std::string_view kconfigreader_value_option(const RuleScope& scope, std::string_view name);

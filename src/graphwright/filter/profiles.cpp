@@ -37,14 +37,17 @@ const std::vector<ClassDoc>& class_tables() {
     static const std::vector<ClassDoc> rows = {
         {VarClass::OPTION, "A real configuration option or feature", "yes"},
         {VarClass::TSEITIN,
-         "Introduced by a translator when the formula is converted to clauses (`k!<n>`, `ART_<n>`, `aux_<n>`)", "no"},
+         "Introduced by a translator when the formula is converted to clauses (`k!<n>`, `ART_<n>`, `aux_<n>`, LVAT "
+         "`_X<n>` and `c <n>$ <name>`)",
+         "no"},
         {VarClass::CHAIN, "Introduced by `treeflat` to split long clauses (`aux_<n>_chain_<i>`)", "no"},
         {VarClass::VISIBILITY, "\"Option X is visible to the user\" (KMax `__VISIBILITY__CONFIG_X`)",
          "no (`--visibility`)"},
         {VarClass::SELECT_HELPER, "Encodes a reverse dependency (`A__CONFIG_B`: \"B selects A\")", "no"},
         {VarClass::PLACEHOLDER,
          "Stands for an expression the translator could not translate (`<unsupported>`, `PREDICATE_*`, `undef`)", "no"},
-        {VarClass::MODULE, "Second variable of a tristate option: \"X is built as a module\" (KConfigReader `X_MODULE`)",
+        {VarClass::MODULE,
+         "Second variable of a tristate option: \"X is built as a module\" (KConfigReader `X_MODULE`, LVAT `X_m`)",
          "merged with `X` into one node (`--tristate`)"},
         {VarClass::CHOICE, "One per choice group (KConfigReader `CHOICE_<n>`)", "no"},
         {VarClass::VALUE,
@@ -111,26 +114,39 @@ ProfileDetection detect_profile(const DimacsFormula& formula, const ClassifyCont
         if (!formula.names[v].empty()) names.insert(formula.names[v]);
     bool visibility = false, unsupported = false, choice = false, art = false, boolean_prefix = false;
     bool group_suffix = false, root = false;
-    long long modules = 0;
+    long long modules = 0, lvat_modules = 0;
     for (std::string_view n : names) {
         if (starts_with(n, "__VISIBILITY__")) visibility = true;
         if (n == "<unsupported>") unsupported = true;
         if (prefix_digits(n, "CHOICE_")) choice = true;
         if (n.size() > 7 && ends_with(n, "_MODULE") && names.count(n.substr(0, n.size() - 7))) ++modules;
+        if (n.size() > 2 && ends_with(n, "_m") && names.count(n.substr(0, n.size() - 2))) ++lvat_modules;
         if (prefix_digits(n, "ART_")) art = true;
         if (starts_with(n, "boolean_")) boolean_prefix = true;
         if (is_group_name(n)) group_suffix = true;
         if (n == "root" || n == "__Root__") root = true;
     }
     d.how = "content";
-    if (visibility || unsupported) {
+    if (visibility || unsupported || formula.typed) {
         d.profile = Translator::KMax;
-        d.evidence = visibility ? "names starting with '__VISIBILITY__'" : "name '<unsupported>'";
+        d.evidence = visibility    ? "names starting with '__VISIBILITY__'"
+                     : unsupported ? "name '<unsupported>'"
+                                   : "type tags in the name comments ('c <n> <name> bool')";
         return d;
     }
     if (choice || modules >= 10) {
         d.profile = Translator::KConfigReader;
         d.evidence = choice ? "names 'CHOICE_<n>'" : std::to_string(modules) + " 'X_MODULE' names whose X exists";
+        return d;
+    }
+    // LVAT writes a companion X_m for every symbol, so its pairs hold (nearly) all names; a few
+    // names ending in "_m" in another model do not make it an LVAT formula.
+    bool lvat_marks = false;
+    for (AuxKind a : formula.aux) lvat_marks = lvat_marks || a == AuxKind::LVAT;
+    if (lvat_marks || (lvat_modules >= 10 && 4 * lvat_modules >= static_cast<long long>(names.size()))) {
+        d.profile = Translator::Lvat;
+        d.evidence = lvat_marks ? "comments 'c <n>$ <name>'"
+                                : std::to_string(lvat_modules) + " 'X_m' names whose X exists";
         return d;
     }
     if (art && boolean_prefix) {

@@ -40,6 +40,15 @@ bool sampler_bitvector(std::string_view n) {
     return starts_with(rest, "_BITMAP_int_") || starts_with(rest, "_BITMAP_hex_");
 }
 
+bool aux_is(const Scope& scope, std::int32_t v, AuxKind kind) {
+    return v < std::int32_t(scope.formula->aux.size()) && scope.formula->aux[v] == kind;
+}
+
+// X followed by the module suffix, for a variable X.
+bool module_name(const Scope& scope, std::string_view n, std::string_view suffix) {
+    return n.size() > suffix.size() && ends_with(n, suffix) && scope.has_name(n.substr(0, n.size() - suffix.size()));
+}
+
 ProfileRule rule(const char* id, const char* condition, VarClass c, const char* action,
                  bool (*pred)(const Scope&, std::int32_t, const std::string&)) {
     return ProfileRule{id, condition, c, action, pred};
@@ -48,13 +57,9 @@ ProfileRule rule(const char* id, const char* condition, VarClass c, const char* 
 std::vector<ProfileRule> reserved_rules() {
     return {
         rule("U1", "`c aux <n> tseitin` comment (treeflat 2.0)", VarClass::TSEITIN, "drop",
-             [](const Scope& s, std::int32_t v, const std::string&) {
-                 return v < std::int32_t(s.formula->aux.size()) && s.formula->aux[v] == AuxKind::TSEITIN;
-             }),
+             [](const Scope& s, std::int32_t v, const std::string&) { return aux_is(s, v, AuxKind::TSEITIN); }),
         rule("U2", "`c aux <n> chain` comment (treeflat 2.0)", VarClass::CHAIN, "drop",
-             [](const Scope& s, std::int32_t v, const std::string&) {
-                 return v < std::int32_t(s.formula->aux.size()) && s.formula->aux[v] == AuxKind::CHAIN;
-             }),
+             [](const Scope& s, std::int32_t v, const std::string&) { return aux_is(s, v, AuxKind::CHAIN); }),
     };
 }
 
@@ -88,10 +93,7 @@ std::vector<ProfileRule> kconfigreader_rules() {
              [](const Scope&, std::int32_t, const std::string& n) { return prefix_digits(n, "CHOICE_"); }),
         rule("R3", "`^(.+)_MODULE$` and the prefix exists as a variable (R-FLT-12)", VarClass::MODULE,
              "merge (`--tristate`, R-FLT-11)",
-             [](const Scope& s, std::int32_t, const std::string& n) {
-                 return n.size() > 7 && ends_with(n, "_MODULE") &&
-                        s.has_name(std::string_view(n).substr(0, n.size() - 7));
-             }),
+             [](const Scope& s, std::int32_t, const std::string& n) { return module_name(s, n, "_MODULE"); }),
         rule("R4",
              "value variable of a non-Boolean option: `P_n`, `P_nonempty`, `P_`, or `P_<s>` with `s` empty or not "
              "starting with an upper-case letter, for `P` in NB (R-FLT-10); also `P=<v>` when `P=n` exists",
@@ -173,6 +175,26 @@ std::vector<ProfileRule> generic_rules() {
     };
 }
 
+// LVAT's auxiliary variables "_X<n>", with the companion "_X<n>_m" that it writes for every symbol.
+bool lvat_auxiliary_name(std::string_view n) {
+    if (ends_with(n, "_m")) n.remove_suffix(2);
+    return prefix_digits(n, "_X");
+}
+
+std::vector<ProfileRule> lvat_rules() {
+    return {
+        rule("L1", "`c <n>$ <name>` comment (LVAT's mark of its own variables)", VarClass::TSEITIN, "drop",
+             [](const Scope& s, std::int32_t v, const std::string&) { return aux_is(s, v, AuxKind::LVAT); }),
+        rule("L2", "`^_X[0-9]+(_m)?$`", VarClass::TSEITIN, "drop",
+             [](const Scope&, std::int32_t, const std::string& n) { return lvat_auxiliary_name(n); }),
+        rule("L3", "`^(.+)_m$` and the prefix exists as a variable", VarClass::MODULE,
+             "merge (`--tristate`, R-FLT-11)",
+             [](const Scope& s, std::int32_t, const std::string& n) { return module_name(s, n, "_m"); }),
+        rule("L4", "everything else", VarClass::OPTION, "keep",
+             [](const Scope&, std::int32_t, const std::string& n) { return !n.empty(); }),
+    };
+}
+
 std::vector<ProfileRule> with_reserved(std::vector<ProfileRule> own) {
     std::vector<ProfileRule> all = reserved_rules();
     for (ProfileRule& r : own) all.push_back(std::move(r));
@@ -188,15 +210,19 @@ const std::vector<ProfileRule>& rules_for(Translator profile) {
     static const std::vector<ProfileRule> travart = with_reserved(travart_rules());
     static const std::vector<ProfileRule> uvl = with_reserved(uvl_rules());
     static const std::vector<ProfileRule> generic = with_reserved(generic_rules());
+    static const std::vector<ProfileRule> lvat = with_reserved(lvat_rules());
     switch (profile) {
         case Translator::KMax: return kmax;
         case Translator::KConfigReader: return kconfigreader;
         case Translator::KconfigSampler: return kconfigsampler;
         case Translator::TraVarT: return travart;
         case Translator::Uvl: return uvl;
+        case Translator::Lvat: return lvat;
         default: return generic;
     }
 }
+
+std::string_view module_suffix(Translator profile) { return profile == Translator::Lvat ? "_m" : "_MODULE"; }
 
 std::string_view kconfigreader_value_option(const RuleScope& scope, std::string_view name) {
     // KConfigReader's own output writes values as "P=v" ("P=n": not set); "=" never occurs in
@@ -229,6 +255,7 @@ std::vector<RuleDoc> rule_tables() {
     add("uvl", uvl_rules());
     add("generic", generic_rules());
     docs.push_back({"generic", "G2", "anything else", "`--unknown-names`", "keep (profile default)"});
+    add("lvat", lvat_rules());
     const char* common = "common";
     docs.push_back({common, "C5", "name matches `--keep-pattern RE` (repeatable)", "OPTION",
                     "keep; evaluated first, overrides every other rule"});

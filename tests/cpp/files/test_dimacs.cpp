@@ -24,7 +24,7 @@ std::string clause_text(const DimacsFormula& f) {
     return s;
 }
 
-// Named variables as "v=name;..." and marks as "v:T/C/R/A;...".
+// Named variables as "v=name;..." and marks as "v:T/C/L/R/A;...".
 std::string name_text(const DimacsFormula& f) {
     std::string s;
     for (std::size_t v = 1; v < f.names.size(); ++v)
@@ -37,6 +37,7 @@ std::string mark_text(const DimacsFormula& f) {
     for (std::size_t v = 1; v < f.names.size(); ++v) {
         if (f.aux[v] == AuxKind::TSEITIN) s += std::to_string(v) + ":T;";
         if (f.aux[v] == AuxKind::CHAIN) s += std::to_string(v) + ":C;";
+        if (f.aux[v] == AuxKind::LVAT) s += std::to_string(v) + ":L;";
         if (f.is_root[v]) s += std::to_string(v) + ":R;";
         if (f.is_abstract[v]) s += std::to_string(v) + ":A;";
     }
@@ -70,7 +71,9 @@ TEST(DimacsRead, AcceptedDialect) {
         {"leading zeros", "p cnf 3 1\n000000000000002 -0003 00\n", 3, "2 -3 0", "", ""},
         {"CRLF line ends", "c 1 a b\r\np cnf 2 1\r\n1 -2 0\r\n", 2, "1 -2 0", "1=a b;", ""},
         {"comment forms", "p cnf 9 0\nc5 x\ncfoo\nc 5 two words \nc 6\nc 0 z\nc 7x y\nc\nc 8$ _X1\n", 9, "",
-         "5=two words;", ""},
+         "5=two words;8=_X1;", "8:L;"},
+        {"LVAT marks need digits, one dollar and a name", "p cnf 4 0\nc 1$\nc 2$$ a\nc $ b\nc 3$x c\nc 4 $ d\n", 4,
+         "", "4=$ d;", ""},
         {"name bytes kept", "p cnf 3 0\nc 1 CONFIG_A=y \"q\"\nc 2 1387$ _X1\nc 3 bool:FOO\n", 3, "",
          "1=CONFIG_A=y \"q\";2=1387$ _X1;3=bool:FOO;", ""},
         {"same name twice for one variable", "p cnf 1 0\nc 1 a\nc 1 a\n", 1, "", "1=a;", ""},
@@ -246,6 +249,57 @@ TEST(DimacsRead, LinesLongerThanTheReadBuffer) {
     ASSERT_EQ(f.clauses.size(), 1u);
     EXPECT_EQ(f.clauses[0].size(), 700000u);
     EXPECT_EQ(f.clauses[0].back(), 700000);
+}
+
+TEST(DimacsRead, KmaxTypeTags) {
+    struct Case {
+        const char* what;
+        const char* text;
+        bool typed;
+        const char* names;
+        std::vector<std::string> types, defaults;  // per variable from 1, when typed
+    };
+    const std::vector<Case> cases = {
+        {"every tag and default form",
+         "c 1 A bool\nc 2 B nonbool \"/var/run\"\nc 3 C hidden_tristate\nc 4 D choice_bool\n"
+         "c 5 E nonbool \"-R -n\"\nc 6 F nonbool 0x10\nc 7 G\ttristate\r\np cnf 8 0\n",
+         true, "1=A;2=B;3=C;4=D;5=E;6=F;7=G;",
+         {"bool", "nonbool", "hidden_tristate", "choice_bool", "nonbool", "nonbool", "tristate", ""},
+         {"", "\"/var/run\"", "", "", "\"-R -n\"", "0x10", "", ""}},
+        {"one comment without a tag keeps every name whole", "c 1 A bool\nc 2 two words\np cnf 2 0\n", false,
+         "1=A bool;2=two words;", {}, {}},
+        {"an unknown type is no tag", "c 1 A bool\nc 2 B string\np cnf 2 0\n", false, "1=A bool;2=B string;", {},
+         {}},
+        {"a tag alone is a name", "c 1 bool\np cnf 1 0\n", false, "1=bool;", {}, {}},
+        {"LVAT mark and type tag together", "c 1$ _X1 bool\np cnf 1 0\n", true, "1=_X1;", {"bool"}, {""}},
+    };
+    ScratchDir dir;
+    for (const Case& c : cases) {
+        std::string path = dir.file("t.dimacs");
+        write_file(path, c.text);
+        DimacsFormula f;
+        std::string error;
+        ASSERT_TRUE(read_dimacs(path, f, error)) << c.what << ": " << error;
+        EXPECT_EQ(f.typed, c.typed) << c.what;
+        EXPECT_EQ(name_text(f), c.names) << c.what;
+        if (!c.typed) {
+            EXPECT_TRUE(f.type_tags.empty() && f.default_texts.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>(f.type_tags.begin() + 1, f.type_tags.end()), c.types) << c.what;
+        EXPECT_EQ(std::vector<std::string>(f.default_texts.begin() + 1, f.default_texts.end()), c.defaults) << c.what;
+    }
+
+    // A merge variable added to a typed formula gets empty type and default.
+    DimacsFormula f;
+    std::string error;
+    std::string path = dir.file("m.dimacs");
+    write_file(path, "c 1 A tristate\np cnf 1 0\n");
+    ASSERT_TRUE(read_dimacs(path, f, error)) << error;
+    EXPECT_EQ(f.add_variable("Y"), 2);
+    ASSERT_EQ(f.type_tags.size(), 3u);
+    EXPECT_EQ(f.type_tags[2], "");
+    EXPECT_EQ(f.default_texts.size(), 3u);
 }
 
 TEST(DimacsFormulaRecord, ResizeAndAddVariable) {

@@ -196,7 +196,7 @@ TEST(NodeNamesReader, ByIdentifier) {
     write_file(prefix + "__variables.csv", "dimacs_var,name,node_id,output_name\n1,a,1,a\n");
     EXPECT_FALSE(read_node_names(prefix, names, error));
     EXPECT_EQ(error, "'" + prefix + "__variables.csv' does not have the expected header "
-                     "'dimacs_var,name,output_name,node_id,class,status,decision,rule'. Regenerate it with Kestrel 2.0.");
+                     "'dimacs_var,name,output_name,node_id,class,status,decision,rule,kconfig_type,kconfig_default'. Regenerate it with Kestrel 2.0.");
 
     std::string other = dir.file("none");
     EXPECT_FALSE(read_node_names(other, names, error));

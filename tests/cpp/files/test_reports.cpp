@@ -25,12 +25,12 @@ Strings keys(const Json& j) {
 
 std::vector<VariableRow> sample_rows() {
     std::vector<VariableRow> rows(6);
-    rows[0] = {1, "A", "A", 1, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-01"};
-    rows[1] = {2, "A_MODULE", "A_MODULE", 0, "MODULE", "core", RowDecision::Merged, "A,x", "R3"};
-    rows[2] = {3, "v3", "", 0, "UNNAMED", "dead", RowDecision::Dropped, "", "R-FLT-05"};
-    rows[3] = {4, "say \"hi\", ok", "say \"hi\", ok", 2, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-01"};
-    rows[4] = {5, "A,x", "A,x", 3, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-11"};
-    rows[5] = {0, "DECL", "DECL", 4, "OPTION", "unconstrained", RowDecision::Kept, "", "R-FLT-18"};
+    rows[0] = {1, "A", "A", 1, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-01", "nonbool", "\"/a, b\""};
+    rows[1] = {2, "A_MODULE", "A_MODULE", 0, "MODULE", "core", RowDecision::Merged, "A,x", "R3", "hidden_bool", ""};
+    rows[2] = {3, "v3", "", 0, "UNNAMED", "dead", RowDecision::Dropped, "", "R-FLT-05", "", ""};
+    rows[3] = {4, "say \"hi\", ok", "say \"hi\", ok", 2, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-01", "", ""};
+    rows[4] = {5, "A,x", "A,x", 3, "OPTION", "variable", RowDecision::Kept, "", "R-FLT-11", "", ""};
+    rows[5] = {0, "DECL", "DECL", 4, "OPTION", "unconstrained", RowDecision::Kept, "", "R-FLT-18", "", ""};
     return rows;
 }
 }  // namespace
@@ -214,15 +214,16 @@ TEST(VariableTable, WritesQuotedColumnsAndReadsBack) {
     std::string error;
     ASSERT_TRUE(write_variables_csv(prefix + "__variables.csv", sample_rows(), &texts, error)) << error;
     EXPECT_EQ(slurp(prefix + "__variables.csv"),
-              "dimacs_var,name,output_name,node_id,class,status,decision,rule\n"
-              "1,A,A,1,OPTION,variable,kept,R-FLT-01\n"
-              "2,A_MODULE,,,MODULE,core,\"merged_into:A,x\",R3\n"
-              "3,v3,,,UNNAMED,dead,dropped,R-FLT-05\n"
-              "4,\"say \"\"hi\"\", ok\",\"say \"\"hi\"\", ok\",2,OPTION,variable,kept,R-FLT-01\n"
-              "5,\"A,x\",\"A,x\",3,OPTION,variable,kept,R-FLT-11\n"
-              ",DECL,DECL,4,OPTION,unconstrained,kept,R-FLT-18\n");
+              "dimacs_var,name,output_name,node_id,class,status,decision,rule,kconfig_type,kconfig_default\n"
+              "1,A,A,1,OPTION,variable,kept,R-FLT-01,nonbool,\"\"\"/a, b\"\"\"\n"
+              "2,A_MODULE,,,MODULE,core,\"merged_into:A,x\",R3,hidden_bool,\n"
+              "3,v3,,,UNNAMED,dead,dropped,R-FLT-05,,\n"
+              "4,\"say \"\"hi\"\", ok\",\"say \"\"hi\"\", ok\",2,OPTION,variable,kept,R-FLT-01,,\n"
+              "5,\"A,x\",\"A,x\",3,OPTION,variable,kept,R-FLT-11,,\n"
+              ",DECL,DECL,4,OPTION,unconstrained,kept,R-FLT-18,,\n");
     ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[1], (Strings{"2", "A_MODULE", "", "", "MODULE", "core", "merged_into:A,x", "R3"}));
+    EXPECT_EQ(texts[1],
+              (Strings{"2", "A_MODULE", "", "", "MODULE", "core", "merged_into:A,x", "R3", "hidden_bool", ""}));
 
     std::vector<std::vector<std::string>> rows;
     ASSERT_TRUE(read_csv(prefix + "__variables.csv", rows, error)) << error;

@@ -166,6 +166,26 @@ TEST(Merges, NonBooleanOptionAfterTristatesAndWithNormalisedName) {
                    [](const std::vector<bool>& v) { return std::vector<bool>{v[1] || v[2], !v[3]}; });
 }
 
+TEST(Merges, LvatCompanionMergesIntoTheNormalisedOption) {
+    DimacsFormula f = formula_of({"CONFIG_X", "_X1", "CONFIG_X_m", "CONFIG_Y", "CONFIG_Y_m"});
+    f.clauses = {{-3, 1}, {-2, 1, 4}, {-5, 4}};
+    const std::vector<Clause> original = f.clauses;
+    FilterOptions filter;
+    filter.translator = Translator::Lvat;
+    filter.strip_config_prefix = true;
+    Classification c = classify(f, filter, ClassifyContext{});
+    ASSERT_EQ(c.error, 0);
+    EXPECT_EQ(apply_merges(f, c, filter), 2);
+    EXPECT_EQ(f.names[6], "X");
+    EXPECT_EQ(f.names[7], "Y");
+    EXPECT_EQ(decision_text(c, 3), "merged_into:X");
+    EXPECT_EQ(decision_text(c, 5), "merged_into:Y");
+    EXPECT_EQ(c.vars[3].rule, "L3");
+    EXPECT_EQ(c.tristate_merged_pairs, 2);
+    expect_defined(original, 5, f,
+                   [](const std::vector<bool>& v) { return std::vector<bool>{v[1] || v[3], v[4] || v[5]}; });
+}
+
 TEST(Merges, ModesAndNameClashes) {
     const std::vector<std::string> names = {"X", "X_MODULE", "P", "P_n", "P_1"};
     for (TristateMode mode : {TristateMode::Both, TristateMode::Builtin}) {

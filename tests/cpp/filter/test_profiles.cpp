@@ -7,12 +7,23 @@ namespace {
 
 using namespace filter_test;
 
-std::vector<std::string> module_names(int pairs) {
+std::vector<std::string> module_names(int pairs, const std::string& suffix = "_MODULE") {
     std::vector<std::string> names;
     for (int i = 0; i < pairs; ++i) {
         names.push_back("OPT" + std::to_string(i));
-        names.push_back("OPT" + std::to_string(i) + "_MODULE");
+        names.push_back("OPT" + std::to_string(i) + suffix);
     }
+    return names;
+}
+
+std::vector<std::string> plus(std::vector<std::string> names, const std::vector<std::string>& more) {
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
+std::vector<std::string> numbered(const std::string& stem, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(stem + std::to_string(i));
     return names;
 }
 
@@ -80,6 +91,50 @@ TEST(ProfileDetection, StepsAndSignaturesInOrder) {
     }
 }
 
+TEST(ProfileDetection, KmaxTypeTagsAndLvat) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::string path;
+        bool typed;
+        std::int32_t lvat_mark;  // variable marked by "c <n>$ <name>", 0 for none
+        Translator profile;
+        std::string how, evidence;
+    };
+    const std::string generic = "no rule of R-FLT-02 matched";
+    const std::vector<Case> cases = {
+        {"type tags", {"CONFIG_A", "CONFIG_B"}, "m", true, 0, Translator::KMax, "content",
+         "type tags in the name comments ('c <n> <name> bool')"},
+        {"visibility names first", {"__VISIBILITY__CONFIG_A", "CONFIG_A"}, "m", true, 0, Translator::KMax, "content",
+         "names starting with '__VISIBILITY__'"},
+        {"file name before type tags", {"A"}, "x__TraVarT.dimacs", true, 0, Translator::TraVarT, "file-name",
+         "file name contains '__TraVarT'"},
+        {"ten X_m pairs", module_names(10, "_m"), "m", false, 0, Translator::Lvat, "content",
+         "10 'X_m' names whose X exists"},
+        {"nine X_m pairs are not enough", module_names(9, "_m"), "m", false, 0, Translator::Generic, "default",
+         generic},
+        {"pairs hold a quarter of the names", plus(module_names(10, "_m"), numbered("N", 20)), "m", false, 0,
+         Translator::Lvat, "content", "10 'X_m' names whose X exists"},
+        {"pairs hold less than a quarter", plus(module_names(10, "_m"), numbered("N", 21)), "m", false, 0,
+         Translator::Generic, "default", generic},
+        {"one dollar comment", {"A", "_X1"}, "m", false, 2, Translator::Lvat, "content", "comments 'c <n>$ <name>'"},
+        {"KConfigReader before LVAT", plus(module_names(10), {"A", "A_m"}), "m", false, 21, Translator::KConfigReader,
+         "content", "10 'X_MODULE' names whose X exists"},
+        {"LVAT before TraVarT", plus(module_names(10, "_m"), {"root", "a_or"}), "m", false, 0, Translator::Lvat,
+         "content", "10 'X_m' names whose X exists"},
+    };
+    for (const Case& k : cases) {
+        DimacsFormula f = formula_of(k.names, k.path);
+        f.typed = k.typed;
+        if (k.lvat_mark) f.aux[k.lvat_mark] = AuxKind::LVAT;
+        ProfileDetection d = detect_profile(f, ClassifyContext{});
+        EXPECT_EQ(to_string(d.profile), std::string(to_string(k.profile))) << k.what;
+        EXPECT_EQ(d.how, k.how) << k.what;
+        EXPECT_EQ(d.evidence, k.evidence) << k.what;
+        EXPECT_FALSE(d.weak_evidence) << k.what;
+    }
+}
+
 TEST(ProfileDetection, InputPathOfTheContextWins) {
     DimacsFormula f = formula_of({"A"}, "/tmp/converted.dimacs");
     EXPECT_EQ(detect_profile(f, ClassifyContext{false, "/models/busybox__KMax.dimacs"}).profile, Translator::KMax);
@@ -111,7 +166,8 @@ TEST(ProfileDetection, EffectiveUnknownNames) {
     const std::vector<std::pair<Translator, UnknownNames>> defaults = {
         {Translator::KMax, UnknownNames::Drop},        {Translator::KConfigReader, UnknownNames::Drop},
         {Translator::KconfigSampler, UnknownNames::Drop}, {Translator::TraVarT, UnknownNames::Keep},
-        {Translator::Uvl, UnknownNames::Keep},         {Translator::Generic, UnknownNames::Keep}};
+        {Translator::Uvl, UnknownNames::Keep},         {Translator::Generic, UnknownNames::Keep},
+        {Translator::Lvat, UnknownNames::Keep}};
     for (const auto& d : defaults) EXPECT_EQ(run(f, d.first).unknown_names, d.second) << to_string(d.first);
     FilterOptions filter;
     filter.unknown_names = UnknownNames::Error;

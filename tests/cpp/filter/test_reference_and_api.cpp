@@ -18,7 +18,7 @@ int unescaped_bars(const std::string& line) {
 
 TEST(RulesReference, TablesAndMarkdown) {
     std::vector<RuleDoc> rows = rule_tables();
-    ASSERT_EQ(rows.size(), 37u);
+    ASSERT_EQ(rows.size(), 41u);
     std::vector<std::string> ids;
     for (const RuleDoc& r : rows) ids.push_back(r.profile + ":" + r.id);
     const std::vector<std::string> expected_ids = {
@@ -27,7 +27,7 @@ TEST(RulesReference, TablesAndMarkdown) {
         "kconfigreader:R4", "kconfigreader:R5", "kconfigreader:R6", "kconfigsampler:S1", "kconfigsampler:S2",
         "kconfigsampler:S3", "kconfigsampler:S4", "kconfigsampler:S5", "kconfigsampler:S6", "kconfigsampler:S7",
         "travart:T1", "travart:T2", "travart:T3", "uvl:U1", "uvl:U2", "uvl:U3", "uvl:U4", "uvl:U5", "generic:G1",
-        "generic:G2", "common:C5", "common:C6", "common:C1", "common:C2", "common:C3", "common:C4"};
+        "generic:G2", "lvat:L1", "lvat:L2", "lvat:L3", "lvat:L4", "common:C5", "common:C6", "common:C1", "common:C2", "common:C3", "common:C4"};
     EXPECT_EQ(ids, expected_ids);
     EXPECT_EQ(rows[2].condition, "`^k![0-9]+$`");
     EXPECT_EQ(rows[20].var_class, "`--unknown-names`");
@@ -47,7 +47,7 @@ TEST(RulesReference, TablesAndMarkdown) {
          {"\n## Classes of variables\n", "\n| Class | Meaning | Kept by default |\n", "\n## Choosing the profile\n",
           "\n## Order of evaluation\n", "\n## Rules\n", "\n### Reserved comments of treeflat 2.0 (every profile)\n",
           "\n### Profile `kmax`\n", "\n### Profile `kconfigreader`\n", "\n### Profile `kconfigsampler`\n",
-          "\n### Profile `travart`\n", "\n### Profile `uvl`\n", "\n### Profile `generic`\n",
+          "\n### Profile `travart`\n", "\n### Profile `uvl`\n", "\n### Profile `generic`\n", "\n### Profile `lvat`\n",
           "\n### Rules common to all profiles\n", "\n## Names\n", "\n## After solving\n"}) {
         std::size_t at = md.find(heading);
         ASSERT_NE(at, std::string::npos) << heading;
@@ -71,7 +71,7 @@ TEST(RulesReference, TablesAndMarkdown) {
         }
     }
     EXPECT_EQ(class_rows, 16);
-    EXPECT_EQ(rule_rows, 37);
+    EXPECT_EQ(rule_rows, 41);
 }
 
 TEST(ClassifyFile, RowsAfterMergesWithoutWritingFiles) {

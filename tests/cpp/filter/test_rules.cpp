@@ -37,6 +37,53 @@ TEST(Rules, KMax) {
     EXPECT_EQ(run(f, Translator::KMax, visible).vars[2].decision, D::KEPT);
 }
 
+TEST(Rules, LvatModulesAndAuxiliaries) {
+    DimacsFormula f = formula_of({"FOO", "FOO_m", "BAR_m", "_X1", "_X1_m", "_X", "_X1a", "Y", "Y_MODULE", "_m",
+                                  "AUX", "AUX_m", "CONFIG_A", "CONFIG_A_m", ""});
+    f.aux[var_of(f, "AUX")] = AuxKind::LVAT;
+    Classification c = run(f, Translator::Lvat);
+    expect_all(f, c,
+               {{"FOO", VC::OPTION, "L4", D::KEPT},
+                {"FOO_m", VC::MODULE, "L3", D::KEPT},
+                {"BAR_m", VC::OPTION, "L4", D::KEPT},
+                {"_X1", VC::TSEITIN, "L2", D::DROPPED},
+                {"_X1_m", VC::TSEITIN, "L2", D::DROPPED},
+                {"_X", VC::OPTION, "L4", D::KEPT},
+                {"_X1a", VC::OPTION, "L4", D::KEPT},
+                {"Y_MODULE", VC::OPTION, "L4", D::KEPT},
+                {"_m", VC::OPTION, "L4", D::KEPT},
+                {"AUX", VC::TSEITIN, "L1", D::DROPPED},
+                {"AUX_m", VC::MODULE, "L3", D::DROPPED},  // its option is an auxiliary
+                {"CONFIG_A_m", VC::MODULE, "L3", D::KEPT}});
+    EXPECT_EQ(c.vars[15].var_class, VC::UNNAMED);
+    EXPECT_EQ(c.unknown_kept, 0);
+    using Pair = std::pair<std::int32_t, std::int32_t>;
+    EXPECT_EQ(c.tristate_pairs, (std::vector<Pair>{{1, 2}, {13, 14}}));
+
+    // The module companion follows --tristate as X_MODULE does, also under declarations.
+    struct Mode {
+        TristateMode tristate;
+        bool declared_foo_only;
+        D foo_m, config_a_m;
+        std::string rule_of_config_a_m;
+        std::size_t pairs;
+    };
+    const std::string decls = temp_file("lvat_decls.txt", "FOO\n");
+    for (const Mode& m : {Mode{TristateMode::Builtin, false, D::DROPPED, D::DROPPED, "L3", 0},
+                          Mode{TristateMode::Both, false, D::KEPT, D::KEPT, "L3", 0},
+                          Mode{TristateMode::Merge, true, D::KEPT, D::DROPPED, "C6", 1}}) {
+        FilterOptions filter;
+        filter.tristate = m.tristate;
+        if (m.declared_foo_only) filter.decls_file = decls;
+        Classification k = run(f, Translator::Lvat, filter);
+        ASSERT_EQ(k.error, 0) << k.error_message;
+        EXPECT_EQ(k.vars[2].decision, m.foo_m) << to_string(m.tristate);
+        EXPECT_EQ(k.vars[14].decision, m.config_a_m) << to_string(m.tristate);
+        EXPECT_EQ(k.vars[14].rule, m.rule_of_config_a_m) << to_string(m.tristate);
+        EXPECT_EQ(k.tristate_pairs.size(), m.pairs) << to_string(m.tristate);
+    }
+}
+
 TEST(Rules, KConfigReaderModulesAndValues) {
     DimacsFormula f = formula_of({"FOO", "FOO_MODULE", "BAR_MODULE", "CHOICE_12", "k!3", "undef", "P_n", "P_1", "P_y", "P_Y", "Q_nonempty", "Q_abc", "S_", "S_x", "W=n",
                                   "W=5", "W=ABC", "Z=5"});

@@ -137,7 +137,7 @@ TEST(OptionsMarkdown, RealTableRows) {
          {"| `--mig M` | `on`, `off` | on | Use a modal implication graph",
           "| `-k`, `--keep-dimacs` |  | off | Keep the DIMACS file produced from UVL |\n",
           "| `--translator P` | `auto`, `kmax`, `kconfigreader`, `kconfigsampler`, `travart`, "
-          "`uvl`, `generic` | auto | Translator profile; auto detects it (R-FLT-02) |\n",
+          "`uvl`, `generic`, `lvat` | auto | Translator profile; auto detects it (R-FLT-02) |\n",
           "| `--unknown-names M` | `keep`, `drop`, `error` | drop for kmax, kconfigreader, "
           "kconfigsampler; keep otherwise | Names that match no rule of the profile |\n",
           "\n**Information**\n\n| Option | Values | Default | Meaning |\n|---|---|---|---|\n"

@@ -185,7 +185,7 @@ TEST(ParseGenerateArgs, RejectsWithExactMessages) {
         {{"--mig=yes"}, "invalid value 'yes' for --mig; accepted values: on, off."},
         {{"--translator", "KMax"},
          "invalid value 'KMax' for --translator; accepted values: auto, kmax, kconfigreader, "
-         "kconfigsampler, travart, uvl, generic."},
+         "kconfigsampler, travart, uvl, generic, lvat."},
         {{"--unknown-names", "profile-default"},
          "invalid value 'profile-default' for --unknown-names; accepted values: keep, drop, "
          "error."},
@@ -410,8 +410,8 @@ TEST(EngineOptions, LegacyPresetLeavesOtherFieldsAlone) {
 
 TEST(EngineOptions, TextFormsAndTranslatorParsing) {
     const char* const translators[] = {"auto",    "kmax", "kconfigreader", "kconfigsampler",
-                                       "travart", "uvl",  "generic"};
-    for (int i = 0; i < 7; ++i) {
+                                       "travart", "uvl",  "generic",       "lvat"};
+    for (int i = 0; i < 8; ++i) {
         Translator t = Translator::Uvl;
         ASSERT_TRUE(graphwright::parse_translator(translators[i], t)) << translators[i];
         EXPECT_EQ(static_cast<int>(t), i);
@@ -424,7 +424,7 @@ TEST(EngineOptions, TextFormsAndTranslatorParsing) {
     }
 
     using graphwright::to_string;
-    EXPECT_STREQ(to_string(Translator(7)), "?");
+    EXPECT_STREQ(to_string(Translator(8)), "?");
     EXPECT_STREQ(to_string(Translator(-1)), "?");
     EXPECT_STREQ(to_string(TristateMode::Both), "both");
     EXPECT_STREQ(to_string(TristateMode(3)), "?");

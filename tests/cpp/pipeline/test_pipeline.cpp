@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "entry/console.h"
@@ -137,6 +138,93 @@ TEST_F(Pipeline, FullRunWritesExactGraphsAndPassesItsChecks) {
     const auto& members = s.members();
     EXPECT_EQ(members[members.size() - 2].first, "warnings");
     EXPECT_EQ(members.back().first, "timings");
+}
+
+// The relations of a run by name: requires arcs, excludes edges (low name first), core, dead.
+struct NamedRelations {
+    std::set<std::pair<std::string, std::string>> requires, excludes;
+    std::set<std::string> core, dead;
+    bool operator==(const NamedRelations& o) const {
+        return requires == o.requires && excludes == o.excludes && core == o.core && dead == o.dead;
+    }
+};
+
+NamedRelations relations_among(const GenerateResult& res, const std::set<std::string>& names) {
+    NamedRelations out;
+    auto name = [&](std::int32_t vertex) { return res.node_names[static_cast<std::size_t>(vertex - 1)]; };
+    for (const Link& l : res.requires)
+        if (names.count(name(l.first)) && names.count(name(l.second))) out.requires.emplace(name(l.first), name(l.second));
+    for (const Link& l : res.excludes)
+        if (names.count(name(l.first)) && names.count(name(l.second)))
+            out.excludes.emplace(std::min(name(l.first), name(l.second)), std::max(name(l.first), name(l.second)));
+    for (const ListedNode& n : res.core)
+        if (names.count(n.name)) out.core.insert(n.name);
+    for (const ListedNode& n : res.dead)
+        if (names.count(n.name)) out.dead.insert(n.name);
+    return out;
+}
+
+// kmax files with type tags and LVAT formulas: the profile's run shows the options under their
+// bare names, and its relations are those of the generic profile among the options it keeps.
+TEST_F(Pipeline, KmaxTagsAndLvatAgreeWithTheGenericProfile) {
+    struct Case {
+        const char* file;
+        Translator profile;
+        std::vector<std::string> nodes;
+    };
+    const std::vector<Case> cases = {
+        {"kmax_tagged.dimacs", Translator::KMax, {"CONFIG_A", "CONFIG_B", "CONFIG_C", "CONFIG_D", "CONFIG_PATH"}},
+        {"lvat.dimacs", Translator::Lvat, {"B", "C", "CONFIG_A", "D", "E"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        const std::string path = std::string(CORVANE_FIXTURES) + "/filter/" + k.file;
+        GenerateResult own = run_generate(request(path));
+        ASSERT_EQ(own.exit_code, ExitCode::Success) << own.message;
+        EXPECT_EQ(own.classification.profile, k.profile);
+        std::vector<std::string> nodes = own.node_names;
+        std::sort(nodes.begin(), nodes.end());
+        EXPECT_EQ(nodes, k.nodes);
+
+        GenerateRequest generic = request(path);
+        generic.options.filter.translator = Translator::Generic;
+        generic.options.filter.filter_at = FilterAt::Output;
+        GenerateResult plain = run_generate(generic);
+        ASSERT_EQ(plain.exit_code, ExitCode::Success) << plain.message;
+
+        std::set<std::string> kept;
+        for (const VarInfo& info : own.classification.vars)
+            if (info.decision == Decision::KEPT) kept.insert(info.output_name);
+        kept.erase("");
+        NamedRelations mine = relations_among(own, kept), theirs = relations_among(plain, kept);
+        EXPECT_TRUE(mine == theirs);
+        EXPECT_FALSE(mine.requires.empty());
+        EXPECT_FALSE(mine.excludes.empty());
+    }
+}
+
+TEST_F(Pipeline, TypeTagsAndLvatAuxiliariesInTheVariableTable) {
+    struct Row {
+        const char* file;
+        std::size_t row;  // variable - 1
+        std::vector<std::string> cells;
+    };
+    const std::vector<Row> rows = {
+        {"kmax_tagged.dimacs", 4,
+         {"5", "CONFIG_PATH", "CONFIG_PATH", "5", "OPTION", "variable", "kept", "K6", "nonbool", "\"/var/run\""}},
+        {"kmax_tagged.dimacs", 1,
+         {"2", "CONFIG_B", "CONFIG_B", "2", "OPTION", "variable", "kept", "K6", "hidden_bool", ""}},
+        {"kmax_tagged.dimacs", 5, {"6", "CONFIG_N", "CONFIG_N", "", "OPTION", "core", "kept", "K6", "nonbool", "256"}},
+        {"lvat.dimacs", 8, {"9", "_X2", "", "", "TSEITIN", "variable", "dropped", "L1", "", ""}},
+        {"lvat.dimacs", 5, {"6", "C_m", "", "", "MODULE", "variable", "merged_into:C", "L3", "", ""}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.file) + " row " + std::to_string(r.row));
+        GenerateResult res = run_generate(request(std::string(CORVANE_FIXTURES) + "/filter/" + r.file));
+        ASSERT_EQ(res.exit_code, ExitCode::Success) << res.message;
+        ASSERT_GT(res.variable_rows.size(), r.row);
+        EXPECT_EQ(res.variable_rows[r.row], r.cells);
+    }
 }
 
 TEST_F(Pipeline, KernelWithoutMinimalWritesNoMinimalFiles) {
