@@ -23,7 +23,6 @@ generate_many <- function(inputs, output, ..., threads = 1, resume = TRUE) {
   inputs <- expand_inputs(inputs)
   dirs <- model_dirs(output, inputs)
   dir.create(output, showWarnings = FALSE, recursive = TRUE)
-  threads <- fit_threads(threads, length(inputs))
 
   rows <- vector("list", length(inputs))
   jobs <- unname(Map(function(input, dir) list(input = input, dir = dir), inputs, dirs))
@@ -31,6 +30,7 @@ generate_many <- function(inputs, output, ..., threads = 1, resume = TRUE) {
     for (i in seq_along(jobs)) rows[i] <- list(resumed_row(jobs[[i]], expected, opts))
   }
   todo <- which(vapply(rows, is.null, logical(1)))
+  threads <- fit_threads(threads, length(todo))
   tick <- if (requireNamespace("progressr", quietly = TRUE)) progressr::progressor(length(todo))
   rows[todo] <- future_rows(jobs[todo], run_model, list(opts = opts, threads = threads, tick = tick),
                             on_error = function(job, message) {
@@ -47,7 +47,7 @@ expand_inputs <- function(inputs) {
     if (!dir.exists(p)) return(p)
     sort(list.files(p, pattern = model_pattern, ignore.case = TRUE, full.names = TRUE))
   })
-  unique(normalizePath(unlist(found), winslash = "/", mustWork = FALSE))
+  unique(normalizePath(as.character(unlist(found)), winslash = "/", mustWork = FALSE))
 }
 
 # Every model writes into a folder of its own: its file name, a dash and eight hex digits of
@@ -55,6 +55,7 @@ expand_inputs <- function(inputs) {
 # call with more or fewer inputs finds the same folders, and the same name in two folders does
 # not collide.
 model_dirs <- function(output, inputs) {
+  if (!length(inputs)) return(character())
   folders <- dirname(inputs)
   distinct <- unique(folders)
   scratch <- vapply(distinct, function(f) {

@@ -89,11 +89,14 @@ test_that("resume skips finished models with the same options and analyses the r
   expect_false(any(fresh$skipped))
 })
 
-test_that("a usage error stops the call before any model is analysed", {
+test_that("a usage error stops the call before any model is analysed; no models give no rows", {
   out <- tempfile("corvane-many-")
   expect_error(generate_many(fixture("pipeline", "small.dimacs"), out, no_such_option = TRUE),
                "no-such-option")
   expect_false(dir.exists(out))
+  empty <- generate_many(character(), out)
+  expect_identical(dim(empty), c(0L, 16L))
+  expect_identical(empty$exit_code, integer())
 })
 
 test_that("an R error or a dead worker fills its own row only", {
