@@ -7,8 +7,8 @@ RLIB := $(ROOT)/.Rlib
 JOBS ?= $(shell nproc)
 DEBS := r-base-dev r-cran-rcpp r-cran-testthat antlr4 libantlr4-runtime-dev zlib1g-dev \
         libgtest-dev libbenchmark-dev cmake uuid-dev g++ make time default-jre-headless \
-        r-cran-jsonlite r-cran-igraph r-cran-future r-cran-future.apply r-cran-progressr \
-        r-cran-callr r-cran-processx
+        r-cran-jsonlite r-cran-igraph r-cran-future r-cran-progressr \
+        r-cran-callr r-cran-processx r-cran-future.batchtools
 EXAMPLE ?= inst/extdata/car.uvl
 
 .PHONY: deps build rpkg run test cpp-test sanitize r-test grammar-check source-check bench fuzz clean
