@@ -71,8 +71,8 @@ TEST(HostileDimacs, QuotedTextIsEscapedAndShort) {
         {"p cnf 1 1\n1 \x1b]0;title\x07\x1b[2J 0\n", ":2: unexpected text '\\x1b]0;title\\x07\\x1b[2J 0'"},
         {"p cnf 1 1\n" + std::string(64, '\0') + "\n", ":2: unexpected text '" + nul20 + "' where"},
         {"p cnf \x7f 1\n", ":1: malformed problem line 'p cnf \\x7f 1'."},
-        // A gzip file given as DIMACS: bytes that are not UTF-8 are shown as \xNN too.
-        {"\x1f\x8b\x08\xff\xfe" "abc\n", ":1: unexpected text '\\x1f\\x8b\\x08\\xff\\xfe" "abc' where"},
+        // A binary file given as DIMACS: bytes that are not UTF-8 are shown as \xNN too.
+        {"\x1f\x08\xff\xfe" "abc\n", ":1: unexpected text '\\x1f\\x08\\xff\\xfe" "abc' where"},
         {"p cnf x " + std::string(10u << 20, 'y') + "\n", ":1: malformed problem line 'p cnf x " +
                                                             std::string(192, 'y') + "...'. Expected"},
     };
