@@ -88,7 +88,8 @@ and dead options, requires arcs, excludes edges and atomic sets, from the summar
 models <- file.path(tempdir(), "models")
 out <- file.path(tempdir(), "many")
 dir.create(models, showWarnings = FALSE)
-writeLines(c("c 1 A", "c 2 B", "c 3 C", "p cnf 3 2", "-1 2 0", "-2 -3 0"), file.path(models, "abc.dimacs"))
+writeLines(c("c 1 A", "c 2 B", "c 3 C", "p cnf 3 2", "-1 2 0", "-2 -3 0"),
+           file.path(models, "abc.dimacs"))
 writeLines(c("p cnf 1 2", "1 0", "-1 0"), file.path(models, "void.dimacs"))
 res <- generate_many(models, out)
 res[, c("input", "exit_code", "vertices", "requires", "excludes")]
