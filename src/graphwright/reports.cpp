@@ -198,6 +198,8 @@ Json mig_section(const GraphBuildResult& b) {
     t["graph_thread_seconds"] = b.graph_thread_seconds;
     t["filter_thread_seconds"] = b.filter_thread_seconds;
     t["solver_thread_seconds"] = b.solver_thread_seconds;
+    t["sampling_thread_seconds"] = b.sampling_thread_seconds;
+    t["pool_thread_seconds"] = b.pool_thread_seconds;
     return j;
 }
 
@@ -453,7 +455,8 @@ void print_run_report(const Json& counts, const Json& timings, const OutputOptio
 void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double total) {
     double before = seconds_of(timings, "parse") + seconds_of(timings, "classify") + seconds_of(timings, "backbone");
     double loop = seconds_of(timings, "main_loop");
-    double threads_sum = b.graph_thread_seconds + b.filter_thread_seconds + b.solver_thread_seconds;
+    double threads_sum = b.graph_thread_seconds + b.filter_thread_seconds + b.solver_thread_seconds +
+                         b.pool_thread_seconds;
     cv_printf("Time with the modal implication graph (MIG):\n");
     row("total run", total, "");
     row("before the main loop", before, "  (read, classify, global backbone)");
@@ -466,13 +469,18 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     row("    propagation and weak reach", b.graph_thread_seconds, percent(b.graph_thread_seconds, threads_sum));
     row("    candidates and witnesses", b.filter_thread_seconds, percent(b.filter_thread_seconds, threads_sum));
     row("    calling the backbone solver", b.solver_thread_seconds, percent(b.solver_thread_seconds, threads_sum));
+    row("      of which sampling models", b.sampling_thread_seconds,
+        percent(b.sampling_thread_seconds, threads_sum));
+    row("    models for the witness pool", b.pool_thread_seconds, percent(b.pool_thread_seconds, threads_sum));
     row("after the main loop", total - before - loop, "  (atomic sets, products, checks, files)");
     cv_printf("  MIG: %llu clauses, %llu strong and %llu weak edges\n",
               static_cast<unsigned long long>(b.mig_clauses), static_cast<unsigned long long>(b.strong_edges),
               static_cast<unsigned long long>(b.weak_edges));
     auto u = [](uint64_t x) { return static_cast<unsigned long long>(x); };
+    cv_printf("  solver formula: %llu clauses, %llu variables resolved away\n", u(b.solver_clauses),
+              u(b.eliminated_variables));
     cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
-    cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu seed models; %llu probes\n",
+    cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes\n",
               u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes));
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
               "the MIG)\n",

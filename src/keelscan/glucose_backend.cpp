@@ -49,6 +49,13 @@ public:
 
     const Minisat::vec<Minisat::lbool>& model() const override { return model_; }
 
+    bool failed(Minisat::Lit assumption) const override {
+        const Minisat::vec<Minisat::Lit>& c = solver_.conflict;
+        for (int i = 0; i < c.size(); ++i)
+            if (c[i] == ~assumption) return true;
+        return false;
+    }
+
     void set_attention_weight(double w) override { solver_.setAttentionWeight(w); }
 
     void bump_activity(int32_t v) override {

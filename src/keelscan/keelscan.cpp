@@ -35,6 +35,7 @@ struct KeelScanAPI::Impl {
     // A shared formula leaves `clauses` empty until a detector that needs them asks.
     std::shared_ptr<const SharedFormula> shared;
     std::unique_ptr<SatSolver> session;
+    std::vector<uint8_t> session_occurs;  // per variable: 1 when a clause of the session holds it
     int32_t instances = 0;
     std::unique_ptr<BackBone> detector;
     bool detector_ready = false;
@@ -183,13 +184,15 @@ struct KeelScanAPI::Impl {
                     s->add_clause(buf);
                 }
             }
-            const std::vector<uint8_t>& occurs = shared ? shared->occurs : own_occurs;
+            if (shared) own_occurs = shared->occurs;
+            const std::vector<uint8_t>& occurs = own_occurs;
             // Variables in no clause (index 0, or resolved away by the caller) can take any
             // value: no decision on them, and a model leaves them unassigned.
             for (int32_t v = 0; v <= variables; ++v)
                 if (!occurs[(size_t)v]) s->set_decision(v, false);
             ++instances;
             session = std::move(s);
+            session_occurs = std::move(own_occurs);
             return true;
         } catch (...) {
             return false;
@@ -279,21 +282,38 @@ struct KeelScanAPI::Impl {
             Minisat::vec<Minisat::Lit> assume;
             if (!solver_literals(assumptions, assume)) return 2;
             SatSolver& s = *session;
-            if (!s.solve(assume)) return 1;
-            record_model(s.model(), variables, models);
-
             LiteralSet cand(2 * (size_t)variables + 2);
-            {
+            // With marks the test literals are known without a model: the first chunk's answer
+            // also tells whether the assumptions hold at all. A variable in no clause is free.
+            // The variables of the assumptions are settled without a test: an assumption holds
+            // in every model, its negation in none.
+            std::vector<int32_t> assumed;
+            if (marks) {
+                std::vector<uint8_t> skip(marks->size(), 0);
+                for (int32_t e : assumptions) {
+                    const size_t v = (size_t)std::abs((int64_t)e);
+                    if (v >= marks->size()) continue;
+                    skip[v] = 1;
+                    if ((*marks)[v] & (e > 0 ? 1 : 2)) assumed.push_back(e);
+                }
+                const size_t last = std::min(marks->size(), (size_t)variables + 1);
+                for (size_t i = 1; i < last; ++i) {
+                    if (!session_occurs[i] || skip[i]) continue;
+                    if ((*marks)[i] & 1) cand.insert((int)(2 * i + 1));
+                    if ((*marks)[i] & 2) cand.insert((int)(2 * i));
+                }
+            }
+            if (cand.empty()) {
+                if (!s.solve(assume)) return 1;
+                record_model(s.model(), variables, models);
+            }
+            if (!marks) {
                 const auto& model = s.model();
                 const int32_t last = std::min<int32_t>(variables, model.size() - 1);
                 for (int32_t i = 1; i <= last; ++i) {
                     int value = Minisat::toInt(model[i]);
                     if (value == 2) continue;
                     if (mask && ((size_t)i >= mask->size() || !(*mask)[(size_t)i])) continue;
-                    if (marks) {
-                        uint8_t m = (size_t)i < marks->size() ? (*marks)[(size_t)i] : 0;
-                        if (!(m & (value == 0 ? 1 : 2))) continue;
-                    }
                     cand.insert(2 * i + (value == 0 ? 1 : 0));
                 }
             }
@@ -347,6 +367,10 @@ struct KeelScanAPI::Impl {
                     guides.clear();
                     assume.pop();
                     s.add_unit(~selector);  // retires the clause
+                    if (!sat && !s.failed(selector)) {
+                        out.clear();  // the assumptions alone are impossible
+                        return 1;
+                    }
                     if (!sat) {
                         for (int t : tests) proved(t);
                         chunk *= 2;
@@ -362,14 +386,20 @@ struct KeelScanAPI::Impl {
                 assume.push(Minisat::toLit(t));
                 const bool sat = s.solve(assume);
                 assume.pop();
+                if (!sat && !s.failed(Minisat::toLit(t))) {
+                    out.clear();  // the assumptions alone are impossible
+                    return 1;
+                }
                 if (!sat)
                     proved(t);
                 else
                     refuted();
             }
+            out.insert(out.end(), assumed.begin(), assumed.end());
             std::sort(out.begin(), out.end(), [](int32_t a, int32_t b) {
                 return std::abs((int64_t)a) < std::abs((int64_t)b);
             });
+            out.erase(std::unique(out.begin(), out.end()), out.end());
             return 0;
         } catch (...) {
             out.clear();

@@ -133,6 +133,8 @@ public:
     virtual bool solve() = 0;
     virtual bool solve(const Minisat::vec<Minisat::Lit>& assumptions) = 0;
     virtual const Minisat::vec<Minisat::lbool>& model() const = 0;
+    // After an unsatisfiable solve: whether the assumption took part in the final conflict.
+    virtual bool failed(Minisat::Lit assumption) const = 0;
     virtual void set_attention_weight(double w) = 0;
     virtual void bump_activity(int32_t v) = 0;
     virtual void reset_activity(int32_t v) = 0;

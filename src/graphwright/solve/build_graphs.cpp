@@ -16,6 +16,7 @@
 #include "entry/console.h"
 #include "entry/run_control.h"
 #include "graphwright/dimacs.h"
+#include "graphwright/solve/coverage.h"
 #include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
 #include "graphwright/solve/mig.h"
@@ -103,10 +104,11 @@ struct BuildWorker {
 
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
-    std::unique_ptr<WitnessPool> pool;
-    std::unique_ptr<WitnessPool> seeds;  // models with as many variables true as possible
-    int seeds_made = 0;
-    std::vector<int32_t> seed_order;
+    std::unique_ptr<WitnessPool> pool;  // the models of this worker's own jobs
+    std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
+    std::vector<int32_t> against;
+    std::vector<uint64_t> same, value;  // what the coverage pool leaves of the current job
+    bool pool_used = false;
     std::mt19937 rng;
     MigJob job;
     std::vector<int32_t> candidates;
@@ -134,6 +136,8 @@ struct BuildWorker {
     double graph_thread_seconds = 0;
     double filter_thread_seconds = 0;
     double solver_thread_seconds = 0;
+    double sampling_thread_seconds = 0;
+    double pool_thread_seconds = 0;
 
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
@@ -141,6 +145,7 @@ struct BuildWorker {
 
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
+
 
 const char* const kStopped = "the main loop was stopped by a stop request.";
 
@@ -150,8 +155,14 @@ constexpr int kSampleRounds = 8;
 // were made and most of them succeeded.
 constexpr size_t kProbeFirst = 64;
 constexpr uint64_t kProbeWarmUp = 1000;
-// Seed models per worker (see Run::add_seed).
-constexpr int kSeedModels = 256;
+// The coverage pool: greedy models toward every queried variable true, and per job literal at
+// least this many models greedy toward false under it; a job compares at most this many pool
+// models of each kind; the pool holds at most this many models.
+constexpr size_t kGreedyModels = 512;
+constexpr uint32_t kCoverDown = 1;
+constexpr size_t kPoolCompare = 128;
+constexpr size_t kPoolModels = 16384;
+constexpr size_t kPoolBytes = size_t{64} << 20;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -168,6 +179,12 @@ struct Run {
     std::vector<int32_t> unit_of;  // per literal code, for jobs of valid variables
     std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
     std::unique_ptr<ResultStore> store;
+    std::unique_ptr<CoveragePool> coverage;
+    std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
+    std::atomic<size_t> cover_next{0};
+    std::atomic<size_t> cover_done{0};
+    std::atomic<bool> cover_requested{false};
+    std::atomic<bool> cover_frozen{false};
     std::atomic<uint64_t> next{0};
     std::atomic<uint64_t> done{0};
     std::atomic<bool> stop{false};
@@ -209,24 +226,60 @@ struct Run {
         return w.api->compute_backbone_with_assumptions(w.assumption, w.literals, &is_queried);
     }
 
-    // One more model that sets as many queried variables true as it can, in another random order
-    // each time. Such models refute "a excludes f" for most pairs, which the models of a job,
-    // steered to make its candidates false, rarely do. Jobs that need the solver make them, so
-    // a formula whose jobs need no solver pays nothing.
-    void add_seed(BuildWorker& w) {
-        if (w.seed_order.empty())
+    // A model for the coverage pool: assuming a (0: nothing), greedy toward every queried
+    // variable true (or false), in another random order each time.
+    int pool_model(BuildWorker& w, int32_t a, bool up) {
+        if (w.cover_order.empty())
             for (int32_t v : queried)
-                if (valid_variable(v)) w.seed_order.push_back(-v);
-        std::shuffle(w.seed_order.begin(), w.seed_order.end(), w.rng);
+                if (valid_variable(v)) w.cover_order.push_back(v);
+        std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
+        w.against.clear();
+        for (int32_t v : w.cover_order) w.against.push_back(up ? -v : v);
         w.assumption.clear();
+        if (a != 0) w.assumption.push_back(a);
         ++w.seed_models;
-        if (w.api->sample_model(w.assumption, w.seed_order, w.sample) != 0) {
-            w.seeds_made = kSeedModels;  // the job's own calls will report the failure
-            return;
-        }
-        w.seeds->add(w.sample);
-        ++w.seeds_made;
+        const int r = w.api->sample_model(w.assumption, w.against, w.sample);
+        if (r != 0) return r;
         ++w.solver_solutions;
+        coverage->add(w.sample, up ? 0 : 1);
+        return 0;
+    }
+
+    // Fills the coverage pool together with the other workers, then waits until all are done.
+    // The first job that needs the solver asks for it, so a run whose jobs need none pays
+    // nothing; the other workers join in before their next job.
+    // Greedy models toward true refute most "excludes" candidates. Models greedy toward false
+    // under a job literal refute "requires" candidates of that literal and of all it requires:
+    // made for requiring literals first, most required ones are covered without their own.
+    bool pool_ready() const { return cover_frozen.load(std::memory_order_acquire); }
+
+    int cover(BuildWorker& w) {
+        const auto t0 = Clock::now();
+        struct Timer {
+            double& sum;
+            Clock::time_point t0;
+            ~Timer() { sum += seconds_between(t0, Clock::now()); }
+        } timer{w.pool_thread_seconds, t0};
+        const size_t total = kGreedyModels + cover_list.size();
+        for (size_t i; (i = cover_next.fetch_add(1)) < total && !stop.load();) {
+            const int32_t a = i < kGreedyModels ? 0 : cover_list[i - kGreedyModels];
+            const bool needed =
+                a == 0 || (coverage->coverage(a, 1) < kCoverDown && !coverage->full());
+            if (needed && !coverage->full())
+                if (const int r = pool_model(w, a, a == 0)) {
+                    fail(r, a);
+                    return r;
+                }
+            // The worker that finishes the last model turns the pool into its read-only form.
+            if (cover_done.fetch_add(1, std::memory_order_acq_rel) + 1 == total) {
+                coverage->freeze();
+                cover_frozen.store(true, std::memory_order_release);
+            }
+        }
+        while (!cover_frozen.load(std::memory_order_acquire) && !stop.load() &&
+               !control->stop_requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 0;
     }
 
     // f is proved forced by the job's assumption a: when f is a literal of a's sign whose job
@@ -249,13 +302,18 @@ struct Run {
         }
     }
 
-    // Settles f without the solver where it can; otherwise makes it a candidate.
+    // Settles f without the solver where it can; otherwise makes it a candidate. A literal the
+    // pool refutes is not forced, so not known either: that check comes first, as it is cheap.
     void classify(BuildWorker& w, int32_t a, int32_t f) {
+        if (w.pool_used && !coverage->agrees(f, w.same, w.value)) {
+            ++w.refuted_by_witness;
+            return;
+        }
         if (w.known.has(code_of(f))) {
             ++w.inherited;
             return;
         }
-        if (w.pool->refutes(a, f) || w.seeds->refutes(a, f)) {
+        if (w.pool->refutes(a, f)) {
             ++w.refuted_by_witness;
             return;
         }
@@ -347,17 +405,6 @@ struct Run {
         const bool probe_first = w.candidates.size() <= kProbeFirst ||
                                  (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
-        if (!w.candidates.empty() && w.seeds_made < kSeedModels) {
-            const auto ts = Clock::now();
-            add_seed(w);
-            sampling += seconds_between(ts, Clock::now());
-            const size_t before = w.candidates.size();
-            size_t kept = 0;
-            for (int32_t f : w.candidates)
-                if (!w.seeds->refutes(a, f)) w.candidates[kept++] = f;
-            w.candidates.resize(kept);
-            w.refuted_by_witness += before - kept;
-        }
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
@@ -415,7 +462,7 @@ struct Run {
         }
         ++w.jobs;
         const uint64_t calls_before = w.solver_calls();
-        const double solver_before = w.solver_thread_seconds;
+        const double solver_before = w.solver_thread_seconds + w.pool_thread_seconds;
         w.known.next();
         for (int32_t f : w.job.propagated) {
             const int32_t v = std::abs(f);
@@ -429,6 +476,7 @@ struct Run {
         for (size_t i = 0; i < propagated; ++i) inherit(w, a, w.literals[i], true);
 
         // Candidates: in weak reach and undecided by propagation, finished jobs or witnesses.
+        w.pool_used = pool_ready() && coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
         w.candidates.clear();
         for (int32_t f : w.job.reach) {
             const int32_t v = std::abs(f);
@@ -436,6 +484,18 @@ struct Run {
                 continue;
             ++w.literals_in_reach;
             classify(w, a, f);
+        }
+        if (!w.candidates.empty() && coverage && !pool_ready()) {
+            cover_requested.store(true);
+            cover(w);
+            if (!pool_ready()) return 0;  // stopped: the run reports why
+            w.pool_used = coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
+            const size_t before = w.candidates.size();
+            size_t kept = 0;
+            for (int32_t f : w.candidates)
+                if (!w.pool_used || coverage->agrees(f, w.same, w.value)) w.candidates[kept++] = f;
+            w.candidates.resize(kept);
+            w.refuted_by_witness += before - kept;
         }
         double sampling = 0;
         while (!w.candidates.empty()) {
@@ -448,9 +508,11 @@ struct Run {
             for (int32_t f : w.held_back) classify(w, a, f);
         }
         w.solver_thread_seconds += sampling;
+        w.sampling_thread_seconds += sampling;
         if (w.solver_calls() == calls_before) ++w.jobs_without_solver;
         w.filter_thread_seconds +=
-            seconds_between(t1, Clock::now()) - (w.solver_thread_seconds - solver_before);
+            seconds_between(t1, Clock::now()) -
+            (w.solver_thread_seconds + w.pool_thread_seconds - solver_before);
         return 0;
     }
 
@@ -473,6 +535,10 @@ struct Run {
     }
 
     void fail(int r, int32_t a) {
+        if (a == 0) {
+            report(4, "the solver failed while making a model of the formula.");
+            return;
+        }
         const std::string what = describe_variable(formula, std::abs(a));
         if (r == 1)
             report(4, "the solver reports " + what +
@@ -490,6 +556,7 @@ struct Run {
             if (i >= units) break;
             for (size_t k = unit_start[i]; k < unit_start[i + 1] && !stop.load(); ++k) {
                 const int32_t a = jobs[k];
+                if (coverage && cover_requested.load() && !pool_ready()) cover(w);
                 if (!valid_variable(std::abs(a))) {
                     fail(2, a);
                     return;
@@ -629,6 +696,16 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     }
     schedule(run, n, mig.get());
     run.store = std::make_unique<ResultStore>(n);
+    if (mig) {
+        std::vector<int32_t> stored;
+        for (int32_t v : run.queried)
+            if (run.valid_variable(v)) stored.push_back(v);
+        const size_t row_bytes = 8 * ((stored.size() + 63) / 64) + 1;
+        const size_t capacity = std::min(kPoolModels, std::max<size_t>(64, kPoolBytes / row_bytes));
+        run.coverage = std::make_unique<CoveragePool>(stored, n, capacity);
+        for (auto it = run.jobs.rbegin(); it != run.jobs.rend(); ++it)
+            if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
+    }
 
     // Workers, each with its own solver and copy of the formula, reduced to what jobs ask about.
     const auto setup_start = Clock::now();
@@ -651,7 +728,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         if (mig) {
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
-            w->seeds = std::make_unique<WitnessPool>(n);
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
@@ -761,6 +837,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.graph_thread_seconds += w->graph_thread_seconds;
         result.filter_thread_seconds += w->filter_thread_seconds;
         result.solver_thread_seconds += w->solver_thread_seconds;
+        result.sampling_thread_seconds += w->sampling_thread_seconds;
+        result.pool_thread_seconds += w->pool_thread_seconds;
     }
     workers.clear();
     if (mig) {

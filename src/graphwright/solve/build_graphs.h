@@ -39,11 +39,11 @@ struct GraphBuildResult {
     std::vector<VarPair> excludes;    // edge (v, w), v < w
     std::vector<VarPair> atleastone;  // edge (v, w), v < w
     std::vector<VarPair> or_graph_crosscheck;  // arc (w, v) found assuming v false
-    // Every call into the backbone library: backbone calls, sampled models and seed models.
+    // Every call into the backbone library: backbone calls, sampled models and pool models.
     uint64_t solver_calls = 0;
     uint64_t backbone_calls = 0;
     uint64_t sampled_models = 0;  // models steered against a job's candidates
-    uint64_t seed_models = 0;     // models with as many options selected as possible
+    uint64_t seed_models = 0;     // models made for the coverage pool
     uint64_t solver_instances = 0;
     int32_t threads_used = 0;
     bool mig_used = false;
@@ -73,6 +73,8 @@ struct GraphBuildResult {
     double graph_thread_seconds = 0;
     double filter_thread_seconds = 0;
     double solver_thread_seconds = 0;
+    double sampling_thread_seconds = 0;  // ... of that, models sampled to refute candidates
+    double pool_thread_seconds = 0;      // models made for the coverage pool
 };
 
 // Per-worker ring of up to 256 models stored by variable: words 4v..4v+3 hold bit k = value

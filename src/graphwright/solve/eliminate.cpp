@@ -12,6 +12,9 @@ constexpr uint64_t kMaxPairs = 4096;
 // Resolvents longer than this are not worth a variable.
 constexpr size_t kMaxResolvent = 64;
 constexpr int kPasses = 3;
+// A variable is resolved away when that adds at most this many clauses: every solver call then
+// assigns fewer variables, which pays for a few more clauses (measured on Linux).
+constexpr size_t kGrowth = 16;
 
 inline size_t code(int32_t lit) {
     return lit > 0 ? 2 * static_cast<size_t>(lit) : 2 * static_cast<size_t>(-lit) + 1;
@@ -120,7 +123,7 @@ private:
             return true;
         }
         if (static_cast<uint64_t>(pos.size()) * neg.size() > kMaxPairs) return false;
-        const size_t limit = pos.size() + neg.size();
+        const size_t limit = pos.size() + neg.size() + kGrowth;
         resolvents_.clear();
         for (int32_t i : pos)
             for (int32_t j : neg) {

@@ -1,8 +1,8 @@
 // Bounded variable elimination for the worker solvers. Jobs only ask about the queried
-// variables, so every other variable may be resolved away when that does not grow the formula:
-// the models of the result are exactly the models of the input restricted to the variables
+// variables, so every other variable may be resolved away when that grows the formula by at
+// most a few clauses: the models of the result are exactly the models of the input restricted to the variables
 // left (each extends to a model of the input), so no relation between queried variables
-// changes, while every solver call has fewer clauses to propagate.
+// changes, while every solver call has fewer variables to assign.
 #pragma once
 
 #include <cstdint>

@@ -61,48 +61,44 @@ Mig::Mig(int32_t n_vars, const std::vector<std::vector<int32_t>>& clauses,
             occurs[fill[code(lits[i])]++] = c;
 }
 
-std::vector<int32_t> strong_components(const Mig& g) {
-    const int32_t codes = 2 * g.n + 2;
-    const int32_t* occ = g.occurs.data();
-    const int32_t* ostart = g.occurs_start.data();
-    const int32_t* cstart = g.clause_start.data();
-    // The other literal of clause c when c has two literals and holds code x, else -1.
-    auto partner = [&](int32_t c, int32_t x) {
-        if (cstart[c + 1] - cstart[c] != 2) return -1;
-        const int32_t a = Mig::code(g.lits[cstart[c]]);
-        return a == x ? Mig::code(g.lits[cstart[c] + 1]) : a;
-    };
-    std::vector<int32_t> comp(codes, -1), index(codes, -1), low(codes, 0);
+namespace {
+
+// Iterative Tarjan over literal codes 2 .. codes - 1. `Graph` hands out a cursor per node and,
+// from it, one successor after the other (-1 at the end). `member(x)` is called for every node
+// of a component as it closes and `closed()` after the last one; components close in an order
+// where everything a node reaches closes no later than the node itself.
+template <class Graph, class Member, class Closed>
+void tarjan(int32_t codes, Graph& graph, Member member, Closed closed) {
+    std::vector<int32_t> index(codes, -1), low(codes, 0);
     std::vector<uint8_t> on_stack(codes, 0);
     std::vector<int32_t> stack;
     struct Frame {
-        int32_t x, k;  // node, position in the occurrence group of its complement
+        int32_t x;
+        typename Graph::Cursor cursor;
     };
     std::vector<Frame> frames;
-    int32_t counter = 0, components = 0;
+    int32_t counter = 0;
+    auto open = [&](int32_t x) {
+        index[x] = low[x] = counter++;
+        stack.push_back(x);
+        on_stack[x] = 1;
+        frames.push_back({x, graph.begin(x)});
+    };
     for (int32_t s = 2; s < codes; ++s) {
         if (index[s] != -1) continue;
-        index[s] = low[s] = counter++;
-        stack.push_back(s);
-        on_stack[s] = 1;
-        frames.push_back({s, ostart[s ^ 1]});
+        open(s);
         while (!frames.empty()) {
-            Frame& f = frames.back();
-            const int32_t x = f.x;
+            const int32_t x = frames.back().x;
             int32_t next = -1;
-            while (next == -1 && f.k < ostart[(x ^ 1) + 1]) {
-                const int32_t y = partner(occ[f.k++], x ^ 1);
-                if (y < 0) continue;
-                if (index[y] == -1)
+            for (int32_t y; (y = graph.next(frames.back().cursor, x)) >= 0;) {
+                if (index[y] == -1) {
                     next = y;
-                else if (on_stack[y] && index[y] < low[x])
-                    low[x] = index[y];
+                    break;
+                }
+                if (on_stack[y] && index[y] < low[x]) low[x] = index[y];
             }
             if (next != -1) {
-                index[next] = low[next] = counter++;
-                stack.push_back(next);
-                on_stack[next] = 1;
-                frames.push_back({next, ostart[next ^ 1]});
+                open(next);
                 continue;
             }
             if (low[x] == index[x]) {
@@ -111,9 +107,9 @@ std::vector<int32_t> strong_components(const Mig& g) {
                     y = stack.back();
                     stack.pop_back();
                     on_stack[y] = 0;
-                    comp[y] = components;
+                    member(y);
                 } while (y != x);
-                ++components;
+                closed();
             }
             frames.pop_back();
             if (!frames.empty()) {
@@ -122,6 +118,43 @@ std::vector<int32_t> strong_components(const Mig& g) {
             }
         }
     }
+}
+
+// Edges x -> y for every clause holding the complement of x and y; with `binary_only`, only
+// the clauses of two literals. `edges` counts the edges handed out.
+struct ClauseGraph {
+    const Mig& g;
+    bool binary_only;
+    uint64_t edges = 0;
+    struct Cursor {
+        int32_t k, j;  // position in the occurrence group of the complement, and in its clause
+    };
+    Cursor begin(int32_t x) const { return {g.occurs_start[x ^ 1], -1}; }
+    int32_t next(Cursor& c, int32_t x) {
+        const int32_t* cstart = g.clause_start.data();
+        for (; c.k < g.occurs_start[(x ^ 1) + 1]; ++c.k, c.j = -1) {
+            const int32_t cl = g.occurs[c.k];
+            if (binary_only && cstart[cl + 1] - cstart[cl] != 2) continue;
+            if (c.j < 0) c.j = cstart[cl];
+            while (c.j < cstart[cl + 1]) {
+                const int32_t y = Mig::code(g.lits[c.j++]);
+                if (y == (x ^ 1)) continue;
+                ++edges;
+                return y;
+            }
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+std::vector<int32_t> strong_components(const Mig& g) {
+    const int32_t codes = 2 * g.n + 2;
+    std::vector<int32_t> comp(codes, -1);
+    int32_t components = 0;
+    ClauseGraph graph{g, true};
+    tarjan(codes, graph, [&](int32_t y) { comp[y] = components; }, [&] { ++components; });
     return comp;
 }
 
@@ -132,73 +165,24 @@ ReachIndex::ReachIndex(const Mig& g) {
     const int32_t* lits = g.lits.data();
     const int32_t* cstart = g.clause_start.data();
 
-    // Iterative Tarjan over the implicit edges: from code x through every clause c holding the
-    // complement of x to every other literal of c. Components come out sinks first.
+    // Components come out sinks first.
     comp.assign(codes, -1);
-    std::vector<int32_t> index(codes, -1), low(codes, 0);
-    std::vector<uint8_t> on_stack(codes, 0);
-    std::vector<int32_t> stack;
-    struct Frame {
-        int32_t x, k, j;  // node, position in its occurrence group, position in that clause
-    };
-    std::vector<Frame> frames;
-    int32_t counter = 0, components = 0;
+    int32_t components = 0;
     std::vector<int32_t> order;  // codes grouped by component, in component order
     order.reserve(codes);
     member_start.push_back(0);
-    for (int32_t s = 2; s < codes; ++s) {
-        if (index[s] != -1) continue;
-        index[s] = low[s] = counter++;
-        stack.push_back(s);
-        on_stack[s] = 1;
-        frames.push_back({s, ostart[s ^ 1], -1});
-        while (!frames.empty()) {
-            Frame& f = frames.back();
-            const int32_t x = f.x;
-            int32_t next = -1;
-            while (f.k < ostart[(x ^ 1) + 1]) {
-                const int32_t c = occ[f.k];
-                if (f.j < 0) f.j = cstart[c];
-                while (f.j < cstart[c + 1]) {
-                    const int32_t y = Mig::code(lits[f.j++]);
-                    if (y == (x ^ 1)) continue;
-                    ++edges;
-                    if (index[y] == -1) {
-                        next = y;
-                        break;
-                    }
-                    if (on_stack[y] && index[y] < low[x]) low[x] = index[y];
-                }
-                if (next != -1) break;
-                ++f.k;
-                f.j = -1;
-            }
-            if (next != -1) {
-                index[next] = low[next] = counter++;
-                stack.push_back(next);
-                on_stack[next] = 1;
-                frames.push_back({next, ostart[next ^ 1], -1});
-                continue;
-            }
-            if (low[x] == index[x]) {
-                int32_t y;
-                do {
-                    y = stack.back();
-                    stack.pop_back();
-                    on_stack[y] = 0;
-                    comp[y] = components;
-                    order.push_back(y);
-                } while (y != x);
-                ++components;
-                member_start.push_back(static_cast<int32_t>(order.size()));
-            }
-            frames.pop_back();
-            if (!frames.empty()) {
-                const int32_t p = frames.back().x;
-                if (low[x] < low[p]) low[p] = low[x];
-            }
-        }
-    }
+    ClauseGraph graph{g, false};
+    tarjan(
+        codes, graph,
+        [&](int32_t y) {
+            comp[y] = components;
+            order.push_back(y);
+        },
+        [&] {
+            ++components;
+            member_start.push_back(static_cast<int32_t>(order.size()));
+        });
+    edges = graph.edges;
     members.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i)
         members[i] = order[i] & 1 ? -(order[i] >> 1) : order[i] >> 1;

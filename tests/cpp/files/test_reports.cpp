@@ -206,7 +206,8 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
                                 "timings"}));
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
-                                           "solver_thread_seconds"}));
+                                           "solver_thread_seconds", "sampling_thread_seconds",
+                                           "pool_thread_seconds"}));
 }
 
 TEST(VariableTable, WritesQuotedColumnsAndReadsBack) {
@@ -284,6 +285,10 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.graph_thread_seconds = 1.0;
     b.filter_thread_seconds = 0.5;
     b.solver_thread_seconds = 0.5;
+    b.sampling_thread_seconds = 0.25;
+    b.pool_thread_seconds = 0.5;
+    b.solver_clauses = 7;
+    b.eliminated_variables = 3;
     b.mig_clauses = 10;
     b.strong_edges = 4;
     b.weak_edges = 6;
@@ -314,13 +319,16 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "    create the solvers                    0.500 s  (25.0 %)\n"
               "    jobs (wall time)                      1.000 s  (50.0 %), 2 thread(s)\n"
               "    thread time of the jobs, summed over the threads:\n"
-              "      propagation and weak reach          1.000 s  (50.0 %)\n"
-              "      candidates and witnesses            0.500 s  (25.0 %)\n"
-              "      calling the backbone solver         0.500 s  (25.0 %)\n"
+              "      propagation and weak reach          1.000 s  (40.0 %)\n"
+              "      candidates and witnesses            0.500 s  (20.0 %)\n"
+              "      calling the backbone solver         0.500 s  (20.0 %)\n"
+              "        of which sampling models          0.250 s  (10.0 %)\n"
+              "      models for the witness pool         0.500 s  (20.0 %)\n"
               "  after the main loop                     1.000 s  (atomic sets, products, checks, files)\n"
               "  MIG: 10 clauses, 4 strong and 6 weak edges\n"
+              "  solver formula: 7 clauses, 3 variables resolved away\n"
               "  jobs: 5, 2 without the solver\n"
-              "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 seed models; 8 probes\n"
+              "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 pool models; 8 probes\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
               "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing\n"
               "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");

@@ -115,7 +115,10 @@ TEST(BackboneDifferential, EveryComputationMatchesTheTruthTable) {
             EXPECT_EQ(api.compute_backbone_incremental_literals(assumptions, out, marks, &found),
                       want);
             EXPECT_EQ(text(out), text(restrict_to_marks(expected, marks)));
-            EXPECT_EQ(found.empty(), models.empty());
+            // Models appear only when the solver met one: proving every candidate needs none.
+            if (models.empty()) {
+                EXPECT_TRUE(found.empty());
+            }
             expect_models_valid(f, assumptions, found);
 
             // A steered model is still a model of the formula under the assumptions.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "brute_force.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/solve/build_graphs.h"
+#include "graphwright/solve/coverage.h"
 #include "graphwright/solve/global_backbone.h"
 
 using graphwright::build_graphs;
@@ -289,6 +291,73 @@ TEST(WitnessPool, RingKeepsTheLast256Models) {
     pool.add({0, 1, 1, 1});  // overwrites model 0
     EXPECT_FALSE(pool.refutes(1, 2));
     EXPECT_EQ(pool.next, 1);
+}
+
+TEST(CoveragePool, KeepsTheLiteralsThatAgreeWithEveryModelOfTheAssumption) {
+    // Variables 2, 3, 5 stored (4 is not); models are n + 1 bytes.
+    graphwright::CoveragePool pool({2, 3, 5}, 5, 8);
+    std::vector<uint64_t> same, value;
+    auto agree = [&](int32_t f) { return pool.agrees(f, same, value); };
+    {
+        graphwright::CoveragePool empty({2, 3, 5}, 5, 8);
+        empty.freeze();
+        EXPECT_EQ(empty.agreeing(2, 8, same, value), 0);  // no model: nothing used
+    }
+    ASSERT_TRUE(pool.add({0, 0, 1, 1, 0, 0}, 0));   // 2 3 -5
+    ASSERT_TRUE(pool.add({0, 0, 1, 0, 1, 0}, 1));   // 2 -3 -5
+    ASSERT_TRUE(pool.add({0, 0, 0, 1, 0, 1}, 1));   // -2 3 5
+    pool.freeze();
+    EXPECT_EQ(pool.coverage(2, 0), 1u);
+    EXPECT_EQ(pool.coverage(2, 1), 1u);
+    EXPECT_EQ(pool.coverage(-2, 1), 1u);
+    EXPECT_EQ(pool.coverage(-5, 0), 1u);
+    EXPECT_EQ(pool.agreeing(2, 8, same, value), 2);  // the two models with 2 true
+    EXPECT_TRUE(agree(2));
+    EXPECT_TRUE(agree(-5));
+    EXPECT_FALSE(agree(5));
+    EXPECT_FALSE(agree(3));
+    EXPECT_FALSE(agree(-3));
+    EXPECT_EQ(pool.agreeing(-2, 8, same, value), 1);
+    EXPECT_TRUE(agree(3));
+    EXPECT_TRUE(agree(5));
+    EXPECT_FALSE(agree(-5));
+    // A full pool takes no more models.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(pool.add({0, 0, 1, 1, 0, 1}, 0));
+    EXPECT_TRUE(pool.full());
+    EXPECT_FALSE(pool.add({0, 0, 1, 1, 0, 1}, 0));
+    pool.freeze();
+    EXPECT_EQ(pool.size(), 8u);
+    // With a limit of one model per kind, one of each kind where 2 holds is used.
+    EXPECT_EQ(pool.agreeing(2, 1, same, value), 2);
+}
+
+TEST(CoveragePool, ModelsStoredByConcurrentWritersStayWhole) {
+    // Two writers store models where every variable has one value, while coverage is read.
+    const int n = 200;
+    std::vector<int32_t> vars;
+    for (int v = 1; v <= n; ++v) vars.push_back(v);
+    graphwright::CoveragePool pool(vars, n, 2000);
+    auto writer = [&](int seed) {
+        std::vector<uint8_t> m(n + 1, 0);
+        for (int i = 0; i < 1000; ++i) {
+            const uint8_t x = static_cast<uint8_t>((i + seed) & 1);
+            for (int v = 1; v <= n; ++v) m[v] = x;
+            pool.add(m, i & 1);
+        }
+    };
+    std::thread w1(writer, 0), w2(writer, 1);
+    uint32_t seen = 0;
+    while (!pool.full()) seen = std::max(seen, pool.coverage(1, 0) + pool.coverage(-1, 1));
+    w1.join();
+    w2.join();
+    EXPECT_LE(seen, 1000u);
+    pool.freeze();
+    EXPECT_EQ(pool.size(), 2000u);
+    EXPECT_EQ(pool.coverage(1, 0), 500u);
+    EXPECT_EQ(pool.coverage(-1, 1), 500u);
+    std::vector<uint64_t> same, value;
+    EXPECT_EQ(pool.agreeing(1, 4000, same, value), 1000);
+    for (int32_t f : {1, 2, 100, n}) EXPECT_TRUE(pool.agrees(f, same, value)) << f;
 }
 
 TEST(DescribeVariable, NamesAndNumbers) {
