@@ -62,11 +62,10 @@ public:
         finished_.notify_all();
     }
 
-    // Until the job of `code` is done or `stop` is set.
+    // Until the job of `code` is done, `stop` is set, or a short while has passed.
     void wait(int32_t code, const std::atomic<bool>& stop) {
         std::unique_lock<std::mutex> lock(mutex_);
-        while (!done(code) && !stop.load())
-            finished_.wait_for(lock, std::chrono::milliseconds(20));
+        if (!done(code) && !stop.load()) finished_.wait_for(lock, std::chrono::milliseconds(20));
     }
 
     // For the single-threaded assembly after the join.
@@ -146,7 +145,6 @@ struct BuildWorker {
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
 
-
 const char* const kStopped = "the main loop was stopped by a stop request.";
 
 // Steered models tried per round of a job; each must refute a quarter of what is left.
@@ -162,7 +160,7 @@ constexpr size_t kGreedyModels = 512;
 constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
-constexpr size_t kPoolBytes = size_t{64} << 20;
+constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -245,14 +243,14 @@ struct Run {
         return 0;
     }
 
+    bool pool_ready() const { return cover_frozen.load(std::memory_order_acquire); }
+
     // Fills the coverage pool together with the other workers, then waits until all are done.
     // The first job that needs the solver asks for it, so a run whose jobs need none pays
-    // nothing; the other workers join in before their next job.
+    // nothing; the other workers join in before their next job, or while they wait for one.
     // Greedy models toward true refute most "excludes" candidates. Models greedy toward false
     // under a job literal refute "requires" candidates of that literal and of all it requires:
     // made for requiring literals first, most required ones are covered without their own.
-    bool pool_ready() const { return cover_frozen.load(std::memory_order_acquire); }
-
     int cover(BuildWorker& w) {
         const auto t0 = Clock::now();
         struct Timer {
@@ -263,9 +261,7 @@ struct Run {
         const size_t total = kGreedyModels + cover_list.size();
         for (size_t i; (i = cover_next.fetch_add(1)) < total && !stop.load();) {
             const int32_t a = i < kGreedyModels ? 0 : cover_list[i - kGreedyModels];
-            const bool needed =
-                a == 0 || (coverage->coverage(a, 1) < kCoverDown && !coverage->full());
-            if (needed && !coverage->full())
+            if ((a == 0 || coverage->coverage(a, 1) < kCoverDown) && !coverage->full())
                 if (const int r = pool_model(w, a, a == 0)) {
                     fail(r, a);
                     return r;
@@ -291,7 +287,13 @@ struct Run {
         const int32_t fc = code_of(f);
         if (!store->done(fc)) {
             if (!wait || !store->running(fc) || unit_of[fc] >= unit_of[code_of(a)]) return;
-            store->wait(fc, stop);
+            // The worker of that job may be filling the pool: help it instead of idling.
+            while (!store->done(fc) && !stop.load()) {
+                if (cover_requested.load() && !pool_ready())
+                    cover(w);
+                else
+                    store->wait(fc, stop);
+            }
             if (!store->done(fc)) return;
         }
         const int32_t m = std::abs(a);
