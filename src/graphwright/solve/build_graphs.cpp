@@ -156,7 +156,7 @@ constexpr uint64_t kProbeWarmUp = 1000;
 // The coverage pool: greedy models toward every queried variable true, and per job literal at
 // least this many models greedy toward false under it; a job compares at most this many pool
 // models of each kind; the pool holds at most this many models.
-constexpr size_t kGreedyModels = 512;
+constexpr size_t kGreedyModels = 512;  // fewer for a formula with few queried variables
 constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
@@ -187,6 +187,15 @@ struct Run {
     std::atomic<uint64_t> done{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;  // guards result.status and result.message only
+    std::mutex exit_mutex;
+    std::condition_variable exited_cv;
+    int32_t exited = 0;  // worker threads that have left their loop
+
+    void exit_worker() {
+        std::lock_guard<std::mutex> lock(exit_mutex);
+        ++exited;
+        exited_cv.notify_all();
+    }
     bool incremental = false;
     const Mig* mig = nullptr;
     const ReachIndex* reach_index = nullptr;
@@ -258,9 +267,10 @@ struct Run {
             Clock::time_point t0;
             ~Timer() { sum += seconds_between(t0, Clock::now()); }
         } timer{w.pool_thread_seconds, t0};
-        const size_t total = kGreedyModels + cover_list.size();
+        const size_t greedy = std::min(kGreedyModels, 16 + cover_list.size());
+        const size_t total = greedy + cover_list.size();
         for (size_t i; (i = cover_next.fetch_add(1)) < total && !stop.load();) {
-            const int32_t a = i < kGreedyModels ? 0 : cover_list[i - kGreedyModels];
+            const int32_t a = i < greedy ? 0 : cover_list[i - greedy];
             if ((a == 0 || coverage->coverage(a, 1) < kCoverDown) && !coverage->full())
                 if (const int r = pool_model(w, a, a == 0)) {
                     fail(r, a);
@@ -766,7 +776,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     run.stop.store(false);
     const auto jobs_start = Clock::now();
     cv::RunControl& control = *run.control;
-    const uint64_t units = run.unit_start.size() - 1;
     // With the or-graph every variable has two jobs.
     control.stage("main loop", run.jobs.size(), &run.done, options.or_graph ? "jobs" : "variables");
     std::vector<std::thread> threads;
@@ -779,7 +788,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             for (int32_t i = 0; i < planned; ++i) {
                 try {
                     BuildWorker* w = workers[i].get();
-                    threads.emplace_back([&run, w] { run.guarded_loop(*w); });
+                    threads.emplace_back([&run, w] {
+                        run.guarded_loop(*w);
+                        run.exit_worker();
+                    });
                 } catch (const std::system_error& e) {
                     failure = e.code().message();
                     break;
@@ -801,10 +813,16 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             }
             // This thread alone may ask the host about a stop and print: it polls while the
             // workers run, and they see the request at their next job or solver decision.
+            // The last worker to leave wakes it at once, so a short run does not wait for a poll.
             if (started > 0) {
-                while (run.done.load() < run.jobs.size() && !run.stop.load() &&
-                       run.next.load() < static_cast<uint64_t>(started) + units && !control.stop_requested())
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::unique_lock<std::mutex> lock(run.exit_mutex);
+                while (run.exited < started) {
+                    lock.unlock();
+                    if (control.stop_requested()) break;
+                    lock.lock();
+                    run.exited_cv.wait_for(lock, std::chrono::milliseconds(100),
+                                           [&] { return run.exited >= started; });
+                }
             }
             for (auto& t : threads) t.join();
         }
