@@ -366,8 +366,10 @@ struct KeelScanAPI::Impl {
                     const bool sat = s.solve(assume);
                     guides.clear();
                     assume.pop();
+                    // Read before the unit below changes the solver.
+                    const bool assumptions_fail = !sat && !s.failed(selector);
                     s.add_unit(~selector);  // retires the clause
-                    if (!sat && !s.failed(selector)) {
+                    if (assumptions_fail) {
                         out.clear();  // the assumptions alone are impossible
                         return 1;
                     }
