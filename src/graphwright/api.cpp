@@ -87,6 +87,22 @@ bool run_guarded(FunctionRef<std::string()> what, ExitCode& code, std::string& m
     return false;
 }
 
+Json run_report_command(FunctionRef<std::string()> what, int& exit_code, std::string& message,
+                        FunctionRef<Json(AnalysisStatus&)> body) {
+    message.clear();
+    ExitCode code = ExitCode::Success;
+    Json result;
+    const bool returned = run_guarded(what, code, message, [&] {
+        AnalysisStatus status;
+        result = body(status);
+        code = status.code;
+        message = status.message;
+    });
+    if (!returned || code != ExitCode::Success) result = Json();
+    exit_code = static_cast<int>(code);
+    return result;
+}
+
 void copy_message(std::string& destination, const std::string& source) noexcept {
     try {
         destination = source;

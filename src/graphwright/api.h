@@ -64,6 +64,12 @@ struct AnalysisStatus {
     std::string message;
 };
 
+// The frame of a command that reports on earlier runs: `body` returns the report and fills the
+// status; the command then returns the report, or null when it failed or threw, with its exit
+// code in `exit_code` and its message in `message`.
+Json run_report_command(FunctionRef<std::string()> what, int& exit_code, std::string& message,
+                        FunctionRef<Json(AnalysisStatus&)> body);
+
 // Input of run_generate.
 struct GenerateRequest {
     std::string dimacs_path;

@@ -237,18 +237,8 @@ Json expand_outputs(const std::string& prefix, const std::string& output_dir, An
 
 Json expand(const std::string& prefix, const std::string& output_dir, int& exit_code,
             std::string& message) {
-    message.clear();
-    ExitCode code = ExitCode::Success;
-    Json report;
-    const bool returned = run_guarded([&] { return "expand '" + prefix + "'"; }, code, message, [&] {
-        AnalysisStatus status;
-        report = expand_outputs(prefix, output_dir, status);
-        code = status.code;
-        message = status.message;
-    });
-    if (!returned || code != ExitCode::Success) report = Json();
-    exit_code = static_cast<int>(code);
-    return report;
+    return run_report_command([&] { return "expand '" + prefix + "'"; }, exit_code, message,
+                              [&](AnalysisStatus& status) { return expand_outputs(prefix, output_dir, status); });
 }
 
 bool expand(const std::string& prefix, const std::string& output_dir, std::string& message) {

@@ -389,20 +389,11 @@ Json diff_outputs(const std::string& old_prefix, const std::string& new_prefix,
 
 Json diff(const std::string& old_prefix, const std::string& new_prefix, const Renames& renames,
           const std::string& output_dir, int& exit_code, std::string& message) {
-    message.clear();
-    ExitCode code = ExitCode::Success;
-    Json result;
-    const bool returned = run_guarded(
-        [&] { return "compare '" + old_prefix + "' with '" + new_prefix + "'"; }, code, message,
-        [&] {
-            AnalysisStatus status;
-            result = diff_outputs(old_prefix, new_prefix, renames, output_dir, status);
-            code = status.code;
-            message = status.message;
+    return run_report_command(
+        [&] { return "compare '" + old_prefix + "' with '" + new_prefix + "'"; }, exit_code, message,
+        [&](AnalysisStatus& status) {
+            return diff_outputs(old_prefix, new_prefix, renames, output_dir, status);
         });
-    if (!returned || code != ExitCode::Success) result = Json();
-    exit_code = static_cast<int>(code);
-    return result;
 }
 
 }  // namespace graphwright

@@ -172,30 +172,21 @@ Json explain_relation(const std::string& prefix, ExplainKind kind, const std::st
 
 Json explain(const std::string& prefix, const std::string& a, const std::string& b,
              const std::string& kind, int& exit_code, std::string& message) {
-    message.clear();
-    exit_code = 0;
-    ExitCode code = ExitCode::Success;
-    Json result;
-    const bool returned = run_guarded(
-        [&] { return "explain '" + a + "' and '" + b + "' in '" + prefix + "'"; }, code, message, [&] {
+    return run_report_command(
+        [&] { return "explain '" + a + "' and '" + b + "' in '" + prefix + "'"; }, exit_code, message,
+        [&](AnalysisStatus& status) {
             ExplainKind which;
             if (kind == "conflict") {
                 which = ExplainKind::Conflict;
             } else if (kind == "requires") {
                 which = ExplainKind::Requires;
             } else {
-                code = ExitCode::Usage;
-                message = "unknown kind '" + kind + "' for explain. Give \"conflict\" or \"requires\".";
-                return;
+                status.code = ExitCode::Usage;
+                status.message = "unknown kind '" + kind + "' for explain. Give \"conflict\" or \"requires\".";
+                return Json();
             }
-            AnalysisStatus status;
-            result = explain_relation(prefix, which, a, b, status);
-            code = status.code;
-            message = status.message;
+            return explain_relation(prefix, which, a, b, status);
         });
-    if (!returned || code != ExitCode::Success) result = Json();
-    exit_code = static_cast<int>(code);
-    return result;
 }
 
 }  // namespace graphwright

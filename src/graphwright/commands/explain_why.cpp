@@ -296,26 +296,17 @@ Json explain_why(const std::string& prefix, WhyKind kind, const std::string& a, 
 
 Json explain_why(const std::string& prefix, const std::string& kind, const std::string& a,
                  const std::string& b, double seconds, int& exit_code, std::string& message) {
-    message.clear();
-    ExitCode code = ExitCode::Success;
-    Json result;
-    const bool returned = run_guarded(
+    return run_report_command(
         [&] { return "explain why '" + a + "' " + kind + (b.empty() ? "" : " '" + b + "'") + " in '" + prefix + "'"; },
-        code, message, [&] {
+        exit_code, message, [&](AnalysisStatus& status) {
             const auto* known = std::find(std::begin(kWhyKinds), std::end(kWhyKinds), kind);
             if (known == std::end(kWhyKinds)) {
-                code = ExitCode::Usage;
-                message = "unknown kind '" + kind + "' for explain. Give \"requires\", \"conflict\", \"dead\" or \"core\".";
-                return;
+                status.code = ExitCode::Usage;
+                status.message = "unknown kind '" + kind + "' for explain. Give \"requires\", \"conflict\", \"dead\" or \"core\".";
+                return Json();
             }
-            AnalysisStatus status;
-            result = explain_why(prefix, static_cast<WhyKind>(known - std::begin(kWhyKinds)), a, b, seconds, status);
-            code = status.code;
-            message = status.message;
+            return explain_why(prefix, static_cast<WhyKind>(known - std::begin(kWhyKinds)), a, b, seconds, status);
         });
-    if (!returned || code != ExitCode::Success) result = Json();
-    exit_code = static_cast<int>(code);
-    return result;
 }
 
 }  // namespace graphwright
