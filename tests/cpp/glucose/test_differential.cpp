@@ -187,6 +187,18 @@ TEST(SolverDifferential, SelectorGuardedClauses) {
     }
 }
 
+// Runs work(seed, &wrong) on two threads at once (seeds 1 and 2); neither may count a wrong answer.
+template <class Work>
+void expectNoWrongAnswersOnTwoThreads(Work work) {
+    int wrong[2] = {0, 0};
+    std::thread t1(work, 1u, &wrong[0]);
+    std::thread t2(work, 2u, &wrong[1]);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
+}
+
 // Solvers on different threads share nothing but the option objects.
 TEST(SolverDifferential, IndependentSolversOnThreads) {
     auto work = [](unsigned seed, int* wrong) {
@@ -199,13 +211,7 @@ TEST(SolverDifferential, IndependentSolversOnThreads) {
             if (sat != !allModels(n, cs).empty() || (sat && !modelSatisfies(s, cs))) (*wrong)++;
         }
     };
-    int wrong[2] = {0, 0};
-    std::thread t1(work, 1u, &wrong[0]);
-    std::thread t2(work, 2u, &wrong[1]);
-    t1.join();
-    t2.join();
-    EXPECT_EQ(wrong[0], 0);
-    EXPECT_EQ(wrong[1], 0);
+    expectNoWrongAnswersOnTwoThreads(work);
 }
 
 // Two-literal clauses read from one table by several solvers at once: the answers under
@@ -258,11 +264,5 @@ TEST(SolverDifferential, SharedTwoLiteralClausesOnThreads) {
             }
         }
     };
-    int wrong[2] = {0, 0};
-    std::thread t1(work, 1u, &wrong[0]);
-    std::thread t2(work, 2u, &wrong[1]);
-    t1.join();
-    t2.join();
-    EXPECT_EQ(wrong[0], 0);
-    EXPECT_EQ(wrong[1], 0);
+    expectNoWrongAnswersOnTwoThreads(work);
 }
