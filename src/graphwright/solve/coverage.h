@@ -24,9 +24,6 @@ public:
     bool add(const std::vector<uint8_t>& model, int kind);
     uint32_t coverage(int32_t lit, int kind) const;
     bool full() const { return used_.load(std::memory_order_relaxed) >= capacity_; }
-    bool stores(int32_t v) const {
-        return v >= 1 && static_cast<size_t>(v) < index_.size() && index_[v] >= 0;
-    }
 
     // Ends the filling, on one thread once all writers are done; the rest is read-only.
     void freeze();
