@@ -180,6 +180,8 @@ Json mig_section(const GraphBuildResult& b) {
     j["forced_by_propagation"] = static_cast<std::int64_t>(b.forced_by_propagation);
     j["literals_in_reach"] = static_cast<std::int64_t>(b.literals_in_reach);
     j["refuted_by_witness"] = static_cast<std::int64_t>(b.refuted_by_witness);
+    j["repairs"] = static_cast<std::int64_t>(b.repairs);
+    j["refuted_by_repair"] = static_cast<std::int64_t>(b.refuted_by_repair);
     j["candidates_to_solver"] = static_cast<std::int64_t>(b.candidates_to_solver);
     j["solver_solutions"] = static_cast<std::int64_t>(b.solver_solutions);
     j["graph_work"] = static_cast<std::int64_t>(b.graph_work);
@@ -485,8 +487,9 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));
-    cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing\n",
-              u(b.inherited), u(b.proved_by_probing));
+    cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing, "
+              "%llu refuted by repaired models (%llu tried)\n",
+              u(b.inherited), u(b.proved_by_probing), u(b.refuted_by_repair), u(b.repairs));
     cv_printf("  sent to the solver: %llu candidates, %llu proved, %llu refuted\n", u(b.candidates_to_solver),
               u(b.proved_candidates), u(b.refuted_candidates));
 }

@@ -20,6 +20,7 @@
 #include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
 #include "graphwright/solve/mig.h"
+#include "graphwright/solve/repair.h"
 #include "keelscan/keelscan.h"
 
 namespace graphwright {
@@ -104,6 +105,8 @@ struct BuildWorker {
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
     std::unique_ptr<WitnessPool> pool;  // the models of this worker's own jobs
+    std::unique_ptr<ModelRepair> repair;
+    std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
     std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
     std::vector<int32_t> against;
     std::vector<uint64_t> same, value;  // what the coverage pool leaves of the current job
@@ -124,6 +127,8 @@ struct BuildWorker {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
+    uint64_t repairs = 0;
+    uint64_t refuted_by_repair = 0;
     uint64_t proved_by_probing = 0;
     uint64_t probes = 0;
     uint64_t inherited = 0;
@@ -161,6 +166,8 @@ constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
+// A repair that needs more flips than this is given up: the solver does better.
+constexpr size_t kRepairBudget = 256;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -178,6 +185,7 @@ struct Run {
     std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
     std::unique_ptr<ResultStore> store;
     std::unique_ptr<CoveragePool> coverage;
+    std::unique_ptr<RepairFormula> repair_formula;  // the solvers' formula
     std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
     std::atomic<size_t> cover_next{0};
     std::atomic<size_t> cover_done{0};
@@ -407,6 +415,38 @@ struct Run {
         return kept * 4 > before * 3;
     }
 
+    // Refutes the candidates that a few flips of a model make false, with a kept true. Each job
+    // starts from the worker's model with few variables true: turning a candidate's variable on
+    // then rarely has to turn much else off.
+    int refute_by_repair(BuildWorker& w, int32_t a) {
+        ModelRepair& r = *w.repair;
+        if (w.repair_base.empty()) {
+            w.against.clear();
+            for (int32_t v : queried)
+                if (valid_variable(v)) w.against.push_back(v);
+            w.assumption.clear();
+            ++w.seed_models;
+            if (const int res = w.api->sample_model(w.assumption, w.against, w.repair_base)) return res;
+            ++w.solver_solutions;
+        }
+        if (!r.load(w.repair_base) || !r.make_true(a, 0, kRepairBudget)) return 0;
+        size_t kept = 0;
+        for (int32_t f : w.candidates) {
+            if (r.value(f)) {
+                ++w.repairs;
+                if (r.make_true(-f, a, kRepairBudget)) {
+                    ++w.refuted_by_repair;
+                    continue;
+                }
+            }
+            w.candidates[kept++] = f;
+        }
+        w.candidates.resize(kept);
+        // Flips for later candidates may have made earlier ones false too.
+        refute_by_model(w, r.model(), w.refuted_by_repair);
+        return 0;
+    }
+
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
         // A model of a that makes many candidates false refutes them all in one solver call;
@@ -417,6 +457,8 @@ struct Run {
         const bool probe_first = w.candidates.size() <= kProbeFirst ||
                                  (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
+        if (w.repair && !w.candidates.empty())
+            if (const int r = refute_by_repair(w, a)) return r;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
@@ -732,6 +774,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     } catch (const std::invalid_argument&) {
         // no formula: the workers report that they cannot be initialised
     }
+    if (mig) run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
     clause_set.clear();
     clause_set.shrink_to_fit();
     std::vector<std::unique_ptr<BuildWorker>> workers;
@@ -740,6 +783,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         if (mig) {
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
+            if (run.repair_formula) w->repair = std::make_unique<ModelRepair>(*run.repair_formula);
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
@@ -846,6 +890,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.forced_by_propagation += w->forced_by_propagation;
         result.literals_in_reach += w->literals_in_reach;
         result.refuted_by_witness += w->refuted_by_witness;
+        result.repairs += w->repairs;
+        result.refuted_by_repair += w->refuted_by_repair;
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
         result.inherited += w->inherited;

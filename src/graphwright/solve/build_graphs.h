@@ -55,6 +55,8 @@ struct GraphBuildResult {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
+    uint64_t repairs = 0;            // candidates a job tried to refute by flipping a model
+    uint64_t refuted_by_repair = 0;  // ... and candidates refuted that way
     uint64_t probes = 0;             // failed-literal probes made
     uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe
     // Literals in reach taken from the finished result of a requirement the job proved.

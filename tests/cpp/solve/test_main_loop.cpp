@@ -117,7 +117,8 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_EQ(r.solver_calls, r.backbone_calls + r.sampled_models + r.seed_models);
             EXPECT_LE(r.jobs - r.jobs_without_solver, r.solver_calls);
             EXPECT_EQ(r.jobs_without_solver == r.jobs, r.solver_calls == 0);
-            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.proved_by_probing + r.candidates_to_solver,
+            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.refuted_by_repair + r.proved_by_probing +
+                          r.candidates_to_solver,
                       r.literals_in_reach);
             EXPECT_EQ(r.proved_candidates + r.refuted_candidates, r.candidates_to_solver);
             EXPECT_LE(r.proved_by_probing, r.probes);

@@ -1,0 +1,116 @@
+#include "graphwright/solve/repair.h"
+
+#include <algorithm>
+
+namespace graphwright {
+
+RepairFormula::RepairFormula(int32_t n, const std::vector<std::vector<int32_t>>& clauses)
+    : n_(n < 0 ? 0 : n), occ_start_(2 * static_cast<size_t>(n_) + 3, 0) {
+    start_.reserve(clauses.size() + 1);
+    start_.push_back(0);
+    for (const auto& c : clauses) {
+        for (int32_t l : c) {
+            lits_.push_back(l);
+            ++occ_start_[code(l) + 1];
+        }
+        start_.push_back(lits_.size());
+    }
+    for (size_t i = 1; i < occ_start_.size(); ++i) occ_start_[i] += occ_start_[i - 1];
+    occ_.resize(lits_.size());
+    std::vector<size_t> fill(occ_start_.begin(), occ_start_.end() - 1);
+    for (size_t c = 0; c + 1 < start_.size(); ++c)
+        for (size_t k = start_[c]; k < start_[c + 1]; ++k)
+            occ_[fill[code(lits_[k])]++] = static_cast<uint32_t>(c);
+}
+
+ModelRepair::ModelRepair(const RepairFormula& formula)
+    : f_(formula),
+      value_(static_cast<size_t>(formula.variables()) + 1, 0),
+      true_count_(formula.clauses(), 0),
+      touched_(static_cast<size_t>(formula.variables()) + 1, 0) {
+    // Everything false: the negative literals are the true ones.
+    for (size_t c = 0; c < f_.clauses(); ++c) {
+        for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) true_count_[c] += *l < 0;
+        false_clauses_ += true_count_[c] == 0;
+    }
+}
+
+void ModelRepair::set(int32_t lit) {
+    value_[lit > 0 ? lit : -lit] = lit > 0;
+    trail_.push_back(lit);
+    for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c)
+        if (true_count_[*c]++ == 0) --false_clauses_;
+    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c)
+        if (--true_count_[*c] == 0) {
+            ++false_clauses_;
+            broken_.push_back(*c);
+        }
+}
+
+uint32_t ModelRepair::breaks(int32_t lit) const {
+    uint32_t n = 0;
+    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c)
+        n += true_count_[*c] == 1;
+    return n;
+}
+
+bool ModelRepair::load(const std::vector<uint8_t>& model) {
+    // Only the variables that differ from the current model move.
+    const size_t n = value_.size();
+    for (size_t v = 1; v < n; ++v) {
+        const bool want = v < model.size() && model[v] != 0;
+        if ((value_[v] != 0) != want) set(want ? static_cast<int32_t>(v) : -static_cast<int32_t>(v));
+    }
+    trail_.clear();
+    broken_.clear();
+    loaded_ = false_clauses_ == 0;
+    return loaded_;
+}
+
+bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget) {
+    if (value(lit)) return true;
+    if (++stamp_ == 0) {
+        std::fill(touched_.begin(), touched_.end(), 0);
+        stamp_ = 1;
+    }
+    const int32_t locked_a = keep > 0 ? keep : -keep;
+    const int32_t locked_b = lit > 0 ? lit : -lit;
+    trail_.clear();
+    broken_.clear();
+    set(lit);
+    bool ok = true;
+    for (size_t i = 0; i < broken_.size() && ok; ++i) {
+        const uint32_t c = broken_[i];
+        if (true_count_[c] > 0) continue;
+        // The literal of the clause that breaks the fewest other clauses, among those not
+        // flipped yet in this attempt if there are any: flipping one back may undo a flip that
+        // an earlier clause needed, but it gets the search out of a corner.
+        int32_t best = 0;
+        uint64_t best_cost = 0;
+        for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) {
+            const int32_t v = *l > 0 ? *l : -*l;
+            if (v == locked_a || v == locked_b) continue;
+            const uint64_t cost =
+                (touched_[v] == stamp_ ? uint64_t{1} << 32 : 0) + breaks(*l);
+            if (best == 0 || cost < best_cost) {
+                best = *l;
+                best_cost = cost;
+                if (cost == 0) break;
+            }
+        }
+        if (best == 0 || trail_.size() >= budget) {
+            ok = false;
+            break;
+        }
+        touched_[best > 0 ? best : -best] = stamp_;
+        set(best);
+    }
+    ok = ok && false_clauses_ == 0;
+    if (!ok)  // set() appends to the trail, behind the flips it takes back
+        for (size_t k = trail_.size(); k-- > 0;) set(-trail_[k]);
+    trail_.clear();
+    broken_.clear();
+    return ok;
+}
+
+}  // namespace graphwright

@@ -1,0 +1,68 @@
+// Turning one model into another by flipping a few variables. Most candidates that a job cannot
+// refute with its stored models are refuted by a model that differs from one of them only near
+// the candidate: in a feature model, another member of an alternative group with its subtree.
+// Such a model costs a few dozen flips instead of a solver call that assigns every variable.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace graphwright {
+
+// The clauses with, per literal, the clauses it occurs in. Read-only, shared by all workers.
+class RepairFormula {
+public:
+    RepairFormula(int32_t n, const std::vector<std::vector<int32_t>>& clauses);
+
+    int32_t variables() const { return n_; }
+    size_t clauses() const { return start_.size() - 1; }
+    const int32_t* begin(size_t c) const { return &lits_[start_[c]]; }
+    const int32_t* end(size_t c) const { return &lits_[start_[c + 1]]; }
+    // Clauses that contain literal l.
+    const uint32_t* occ_begin(int32_t l) const { return &occ_[occ_start_[code(l)]]; }
+    const uint32_t* occ_end(int32_t l) const { return &occ_[occ_start_[code(l) + 1]]; }
+
+private:
+    static size_t code(int32_t l) { return 2 * static_cast<size_t>(l > 0 ? l : -l) + (l < 0); }
+    int32_t n_;
+    std::vector<int32_t> lits_;
+    std::vector<size_t> start_;
+    std::vector<uint32_t> occ_;
+    std::vector<size_t> occ_start_;
+};
+
+// One worker's current model of a RepairFormula, with per clause the number of its true
+// literals, so that a flip finds the clauses it breaks without looking at any other.
+class ModelRepair {
+public:
+    explicit ModelRepair(const RepairFormula& formula);
+
+    // Makes `model` (a value per variable, nonzero for true) the current model; false when it
+    // falsifies a clause, and then nothing else may be asked until a load succeeds.
+    bool load(const std::vector<uint8_t>& model);
+    bool loaded() const { return loaded_; }
+    bool value(int32_t lit) const { return (value_[lit > 0 ? lit : -lit] != 0) == (lit > 0); }
+    const std::vector<uint8_t>& model() const { return value_; }
+
+    // Makes `lit` true, keeping `keep` (0: nothing) and every clause true, by flipping at most
+    // `budget` variables, none of them twice; false, with the model unchanged, when that fails.
+    bool make_true(int32_t lit, int32_t keep, size_t budget);
+
+private:
+    void set(int32_t lit);  // lit becomes true
+    // Clauses that turn false when lit becomes true.
+    uint32_t breaks(int32_t lit) const;
+
+    const RepairFormula& f_;
+    std::vector<uint8_t> value_;
+    std::vector<uint32_t> true_count_;
+    std::vector<uint32_t> touched_;  // per variable: == stamp_ when locked in this attempt
+    uint32_t stamp_ = 0;
+    std::vector<int32_t> trail_;     // literals made true in this attempt
+    std::vector<uint32_t> broken_;   // clauses falsified in this attempt, maybe fixed since
+    size_t false_clauses_ = 0;
+    bool loaded_ = false;
+};
+
+}  // namespace graphwright

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "brute_force.h"
+#include "graphwright/solve/repair.h"
+
+using graphwright::ModelRepair;
+using graphwright::RepairFormula;
+using solve_test::Clauses;
+
+namespace {
+
+std::vector<uint8_t> values_of(int n, uint32_t model) {
+    std::vector<uint8_t> v(n + 1, 0);
+    for (int x = 1; x <= n; ++x) v[x] = (model >> (x - 1)) & 1u;
+    return v;
+}
+
+uint32_t mask_of(const std::vector<uint8_t>& v) {
+    uint32_t m = 0;
+    for (size_t x = 1; x < v.size(); ++x) m |= uint32_t{v[x] != 0} << (x - 1);
+    return m;
+}
+
+}  // namespace
+
+// A repair must end in a real model with the literal and the kept literal true, or leave the
+// model as it was; a refuted candidate rests on that model alone. Loading moves only what
+// differs, so the counts must survive many loads and repairs in a row.
+TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
+    std::mt19937 rng(5);
+    int repaired = 0, refused = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = 4 + round % 9;
+        std::vector<uint32_t> models;
+        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
+        const std::set<uint32_t> is_model(models.begin(), models.end());
+        RepairFormula formula(n, clauses);
+        ModelRepair r(formula);
+        // A non-model is refused.
+        for (uint32_t m = 0; m < (1u << n); ++m)
+            if (!is_model.count(m)) {
+                EXPECT_FALSE(r.load(values_of(n, m)));
+                break;
+            }
+        for (int step = 0; step < 20; ++step) {
+            if (step % 5 == 0) ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
+            const uint32_t before = mask_of(r.model());
+            const int32_t keep_var = 1 + static_cast<int32_t>(rng() % n);
+            const int32_t keep = r.value(keep_var) ? keep_var : -keep_var;
+            int32_t lit = 1 + static_cast<int32_t>(rng() % n);
+            if (rng() % 2) lit = -lit;
+            if (std::abs(lit) == keep_var) continue;
+            const bool possible = [&] {
+                for (uint32_t m : models)
+                    if (solve_test::holds(m, lit) && solve_test::holds(m, keep)) return true;
+                return false;
+            }();
+            const bool ok = r.make_true(lit, keep, 8);
+            const uint32_t after = mask_of(r.model());
+            if (ok) {
+                ++repaired;
+                EXPECT_TRUE(possible);
+                EXPECT_TRUE(is_model.count(after)) << "round " << round;
+                EXPECT_TRUE(solve_test::holds(after, lit));
+                EXPECT_TRUE(solve_test::holds(after, keep));
+            } else {
+                ++refused;
+                EXPECT_EQ(after, before) << "round " << round;
+            }
+            // The counts still match the model: the next load checks it against the clauses.
+            ASSERT_TRUE(r.load(r.model()));
+        }
+    }
+    EXPECT_GT(repaired, 500);  // both outcomes were exercised
+    EXPECT_GT(refused, 50);
+}
