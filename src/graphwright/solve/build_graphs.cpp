@@ -166,8 +166,12 @@ constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
-// A repair that needs more flips than this is given up: the solver does better.
+// A repair that needs more flips than this, or more clause updates, is given up: the solver does
+// better. A worker goes back to its model with few variables true once this many flips have
+// moved it away.
 constexpr size_t kRepairBudget = 256;
+constexpr size_t kRepairWork = 1 << 16;
+constexpr size_t kRepairDrift = 256;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -429,12 +433,13 @@ struct Run {
             if (const int res = w.api->sample_model(w.assumption, w.against, w.repair_base)) return res;
             ++w.solver_solutions;
         }
-        if (!r.load(w.repair_base) || !r.make_true(a, 0, kRepairBudget)) return 0;
+        if ((!r.loaded() || r.drift() > kRepairDrift) && !r.load(w.repair_base)) return 0;
+        if (!r.make_true(a, 0, kRepairBudget, kRepairWork)) return 0;
         size_t kept = 0;
         for (int32_t f : w.candidates) {
             if (r.value(f)) {
                 ++w.repairs;
-                if (r.make_true(-f, a, kRepairBudget)) {
+                if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
                     ++w.refuted_by_repair;
                     continue;
                 }

@@ -27,31 +27,49 @@ ModelRepair::ModelRepair(const RepairFormula& formula)
     : f_(formula),
       value_(static_cast<size_t>(formula.variables()) + 1, 0),
       true_count_(formula.clauses(), 0),
+      true_xor_(formula.clauses(), 0),
+      breaks_(static_cast<size_t>(formula.variables()) + 1, 0),
       touched_(static_cast<size_t>(formula.variables()) + 1, 0) {
     // Everything false: the negative literals are the true ones.
     for (size_t c = 0; c < f_.clauses(); ++c) {
-        for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) true_count_[c] += *l < 0;
+        for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l)
+            if (*l < 0) {
+                ++true_count_[c];
+                true_xor_[c] ^= static_cast<uint32_t>(-*l);
+            }
         false_clauses_ += true_count_[c] == 0;
+        if (true_count_[c] == 1) ++breaks_[true_xor_[c]];
     }
 }
 
+// A clause with one true literal knows its variable as the XOR of its true variables.
 void ModelRepair::set(int32_t lit) {
-    value_[lit > 0 ? lit : -lit] = lit > 0;
+    const uint32_t v = static_cast<uint32_t>(lit > 0 ? lit : -lit);
+    value_[v] = lit > 0;
     trail_.push_back(lit);
-    for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c)
-        if (true_count_[*c]++ == 0) --false_clauses_;
-    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c)
-        if (--true_count_[*c] == 0) {
-            ++false_clauses_;
-            broken_.push_back(*c);
+    work_ += static_cast<size_t>(f_.occ_end(lit) - f_.occ_begin(lit)) +
+             static_cast<size_t>(f_.occ_end(-lit) - f_.occ_begin(-lit));
+    for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c) {
+        const uint32_t k = true_count_[*c]++;
+        if (k == 0) {
+            --false_clauses_;
+            ++breaks_[v];
+        } else if (k == 1) {
+            --breaks_[true_xor_[*c]];
         }
-}
-
-uint32_t ModelRepair::breaks(int32_t lit) const {
-    uint32_t n = 0;
-    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c)
-        n += true_count_[*c] == 1;
-    return n;
+        true_xor_[*c] ^= v;
+    }
+    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c) {
+        const uint32_t k = --true_count_[*c];
+        true_xor_[*c] ^= v;
+        if (k == 0) {
+            ++false_clauses_;
+            --breaks_[v];
+            broken_.push_back(*c);
+        } else if (k == 1) {
+            ++breaks_[true_xor_[*c]];
+        }
+    }
 }
 
 bool ModelRepair::load(const std::vector<uint8_t>& model) {
@@ -63,20 +81,22 @@ bool ModelRepair::load(const std::vector<uint8_t>& model) {
     }
     trail_.clear();
     broken_.clear();
+    drift_ = 0;
     loaded_ = false_clauses_ == 0;
     return loaded_;
 }
 
-bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget) {
+bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t work) {
     if (value(lit)) return true;
     if (++stamp_ == 0) {
         std::fill(touched_.begin(), touched_.end(), 0);
         stamp_ = 1;
     }
-    const int32_t locked_a = keep > 0 ? keep : -keep;
-    const int32_t locked_b = lit > 0 ? lit : -lit;
+    const uint32_t locked_a = static_cast<uint32_t>(keep > 0 ? keep : -keep);
+    const uint32_t locked_b = static_cast<uint32_t>(lit > 0 ? lit : -lit);
     trail_.clear();
     broken_.clear();
+    work_ = 0;
     set(lit);
     bool ok = true;
     for (size_t i = 0; i < broken_.size() && ok; ++i) {
@@ -88,17 +108,20 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget) {
         int32_t best = 0;
         uint64_t best_cost = 0;
         for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) {
-            const int32_t v = *l > 0 ? *l : -*l;
+            const uint32_t v = static_cast<uint32_t>(*l > 0 ? *l : -*l);
             if (v == locked_a || v == locked_b) continue;
-            const uint64_t cost =
-                (touched_[v] == stamp_ ? uint64_t{1} << 32 : 0) + breaks(*l);
+            // The literal is false, so its variable's other literal is the one true there. Of
+            // equal flips, the one with fewer clauses to update.
+            const uint64_t cost = (touched_[v] == stamp_ ? uint64_t{1} << 60 : 0) +
+                                  (uint64_t{breaks_[v]} << 32) +
+                                  static_cast<uint64_t>(f_.occ_end(*l) - f_.occ_begin(*l)) +
+                                  static_cast<uint64_t>(f_.occ_end(-*l) - f_.occ_begin(-*l));
             if (best == 0 || cost < best_cost) {
                 best = *l;
                 best_cost = cost;
-                if (cost == 0) break;
             }
         }
-        if (best == 0 || trail_.size() >= budget) {
+        if (best == 0 || trail_.size() >= budget || work_ > work) {
             ok = false;
             break;
         }
@@ -108,6 +131,7 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget) {
     ok = ok && false_clauses_ == 0;
     if (!ok)  // set() appends to the trail, behind the flips it takes back
         for (size_t k = trail_.size(); k-- > 0;) set(-trail_[k]);
+    drift_ += ok ? trail_.size() : 0;
     trail_.clear();
     broken_.clear();
     return ok;

@@ -33,7 +33,8 @@ private:
 };
 
 // One worker's current model of a RepairFormula, with per clause the number of its true
-// literals, so that a flip finds the clauses it breaks without looking at any other.
+// literals and per variable the clauses that only it satisfies: a flip touches only the
+// clauses of its variable, and choosing a flip costs nothing.
 class ModelRepair {
 public:
     explicit ModelRepair(const RepairFormula& formula);
@@ -45,23 +46,29 @@ public:
     bool value(int32_t lit) const { return (value_[lit > 0 ? lit : -lit] != 0) == (lit > 0); }
     const std::vector<uint8_t>& model() const { return value_; }
 
-    // Makes `lit` true, keeping `keep` (0: nothing) and every clause true, by flipping at most
-    // `budget` variables, none of them twice; false, with the model unchanged, when that fails.
-    bool make_true(int32_t lit, int32_t keep, size_t budget);
+    // Makes `lit` true, keeping `keep` (0: nothing) and every clause true, by at most `budget`
+    // flips that update at most about `work` clauses; false, with the model unchanged, when
+    // that fails.
+    bool make_true(int32_t lit, int32_t keep, size_t budget, size_t work);
+    // Variables flipped by successful repairs since the last load.
+    size_t drift() const { return drift_; }
 
 private:
     void set(int32_t lit);  // lit becomes true
-    // Clauses that turn false when lit becomes true.
-    uint32_t breaks(int32_t lit) const;
 
     const RepairFormula& f_;
     std::vector<uint8_t> value_;
     std::vector<uint32_t> true_count_;
+    std::vector<uint32_t> true_xor_;  // per clause: XOR of the variables of its true literals
+    // Per variable: clauses whose only true literal is the variable's, which a flip breaks.
+    std::vector<uint32_t> breaks_;
     std::vector<uint32_t> touched_;  // per variable: == stamp_ when locked in this attempt
     uint32_t stamp_ = 0;
     std::vector<int32_t> trail_;     // literals made true in this attempt
     std::vector<uint32_t> broken_;   // clauses falsified in this attempt, maybe fixed since
     size_t false_clauses_ = 0;
+    size_t work_ = 0;
+    size_t drift_ = 0;
     bool loaded_ = false;
 };
 

@@ -57,7 +57,7 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
                     if (solve_test::holds(m, lit) && solve_test::holds(m, keep)) return true;
                 return false;
             }();
-            const bool ok = r.make_true(lit, keep, 8);
+            const bool ok = r.make_true(lit, keep, 8, 1000);
             const uint32_t after = mask_of(r.model());
             if (ok) {
                 ++repaired;
