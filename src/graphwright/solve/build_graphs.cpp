@@ -167,10 +167,12 @@ constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
-// better. A worker goes back to its model with few variables true once this many flips have
-// moved it away.
+// better. Making the job's literal true, once a job, may take more updates than a candidate.
+// A worker goes back to its model with few variables true once this many flips have moved it
+// away.
 constexpr size_t kRepairBudget = 256;
-constexpr size_t kRepairWork = 1 << 16;
+constexpr size_t kRepairWork = size_t{1} << 16;
+constexpr size_t kRepairStartWork = size_t{1} << 20;
 constexpr size_t kRepairDrift = 256;
 
 struct Run {
@@ -419,9 +421,10 @@ struct Run {
         return kept * 4 > before * 3;
     }
 
-    // Refutes the candidates that a few flips of a model make false, with a kept true. Each job
-    // starts from the worker's model with few variables true: turning a candidate's variable on
-    // then rarely has to turn much else off.
+    // Refutes the candidates that a few flips of a model make false, with a kept true. A job goes
+    // on from the model of the worker's last one, or from the worker's model with few variables
+    // true once repairs have moved far from it: turning a candidate's variable on then rarely
+    // has to turn much else off.
     int refute_by_repair(BuildWorker& w, int32_t a) {
         ModelRepair& r = *w.repair;
         if (w.repair_base.empty()) {
@@ -433,13 +436,31 @@ struct Run {
             if (const int res = w.api->sample_model(w.assumption, w.against, w.repair_base)) return res;
             ++w.solver_solutions;
         }
-        if ((!r.loaded() || r.drift() > kRepairDrift) && !r.load(w.repair_base)) return 0;
-        if (!r.make_true(a, 0, kRepairBudget, kRepairWork)) return 0;
+        // What propagation from a forces holds in every model of a: repairs leave it alone
+        // instead of wandering into a's own requirements.
+        auto start = [&] {
+            r.release();
+            const bool ok = r.make_true(a, 0, kRepairBudget, kRepairStartWork);
+            if (ok) r.hold(w.job.propagated);
+            return ok;
+        };
+        auto sparse_start = [&] { return r.load(w.repair_base) && start(); };
+        bool holds = r.loaded() && r.drift() <= kRepairDrift && start();
+        if (!holds && !(holds = sparse_start())) return 0;
+        size_t start_drift = r.drift();
         size_t kept = 0;
         for (int32_t f : w.candidates) {
-            if (r.value(f)) {
+            // Without a, the model refutes nothing.
+            if (holds && r.value(f)) {
                 ++w.repairs;
-                if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+                bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
+                // Earlier repairs may stand in the way: once more from the sparse model.
+                if (!ok && r.drift() > start_drift) {
+                    holds = sparse_start();
+                    start_drift = r.drift();
+                    ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
+                }
+                if (ok) {
                     ++w.refuted_by_repair;
                     continue;
                 }
@@ -448,7 +469,7 @@ struct Run {
         }
         w.candidates.resize(kept);
         // Flips for later candidates may have made earlier ones false too.
-        refute_by_model(w, r.model(), w.refuted_by_repair);
+        if (holds) refute_by_model(w, r.model(), w.refuted_by_repair);
         return 0;
     }
 

@@ -29,7 +29,9 @@ ModelRepair::ModelRepair(const RepairFormula& formula)
       true_count_(formula.clauses(), 0),
       true_xor_(formula.clauses(), 0),
       breaks_(static_cast<size_t>(formula.variables()) + 1, 0),
-      touched_(static_cast<size_t>(formula.variables()) + 1, 0) {
+      touched_(static_cast<size_t>(formula.variables()) + 1, 0),
+      held_(static_cast<size_t>(formula.variables()) + 1, 0),
+      fixed_(static_cast<size_t>(formula.variables()) + 1, 0) {
     // Everything false: the negative literals are the true ones.
     for (size_t c = 0; c < f_.clauses(); ++c) {
         for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l)
@@ -39,6 +41,7 @@ ModelRepair::ModelRepair(const RepairFormula& formula)
             }
         false_clauses_ += true_count_[c] == 0;
         if (true_count_[c] == 1) ++breaks_[true_xor_[c]];
+        if (f_.end(c) - f_.begin(c) == 1) fixed_[*f_.begin(c) > 0 ? *f_.begin(c) : -*f_.begin(c)] = 1;
     }
 }
 
@@ -86,6 +89,18 @@ bool ModelRepair::load(const std::vector<uint8_t>& model) {
     return loaded_;
 }
 
+void ModelRepair::hold(const std::vector<int32_t>& lits) {
+    release();
+    for (int32_t l : lits) held_[l > 0 ? l : -l] = hold_stamp_;
+}
+
+void ModelRepair::release() {
+    if (++hold_stamp_ == 0) {
+        std::fill(held_.begin(), held_.end(), 0);
+        hold_stamp_ = 1;
+    }
+}
+
 bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t work) {
     if (value(lit)) return true;
     if (++stamp_ == 0) {
@@ -109,7 +124,7 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t wor
         uint64_t best_cost = 0;
         for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) {
             const uint32_t v = static_cast<uint32_t>(*l > 0 ? *l : -*l);
-            if (v == locked_a || v == locked_b) continue;
+            if (v == locked_a || v == locked_b || held_[v] == hold_stamp_ || fixed_[v]) continue;
             // The literal is false, so its variable's other literal is the one true there. Of
             // equal flips, the one with fewer clauses to update.
             const uint64_t cost = (touched_[v] == stamp_ ? uint64_t{1} << 60 : 0) +

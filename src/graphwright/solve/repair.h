@@ -50,6 +50,10 @@ public:
     // flips that update at most about `work` clauses; false, with the model unchanged, when
     // that fails.
     bool make_true(int32_t lit, int32_t keep, size_t budget, size_t work);
+    // Until the next hold() or release(), repairs flip no variable of `lits`: literals that hold
+    // in every model that a repair may reach.
+    void hold(const std::vector<int32_t>& lits);
+    void release();
     // Variables flipped by successful repairs since the last load.
     size_t drift() const { return drift_; }
 
@@ -64,6 +68,9 @@ private:
     std::vector<uint32_t> breaks_;
     std::vector<uint32_t> touched_;  // per variable: == stamp_ when locked in this attempt
     uint32_t stamp_ = 0;
+    std::vector<uint32_t> held_;  // per variable: == hold_stamp_ while held
+    uint32_t hold_stamp_ = 1;
+    std::vector<uint8_t> fixed_;  // variables of one-literal clauses: never worth a flip
     std::vector<int32_t> trail_;     // literals made true in this attempt
     std::vector<uint32_t> broken_;   // clauses falsified in this attempt, maybe fixed since
     size_t false_clauses_ = 0;
