@@ -182,6 +182,7 @@ Json mig_section(const GraphBuildResult& b) {
     j["refuted_by_witness"] = static_cast<std::int64_t>(b.refuted_by_witness);
     j["repairs"] = static_cast<std::int64_t>(b.repairs);
     j["refuted_by_repair"] = static_cast<std::int64_t>(b.refuted_by_repair);
+    j["repaired_pool_models"] = static_cast<std::int64_t>(b.repaired_pool_models);
     j["candidates_to_solver"] = static_cast<std::int64_t>(b.candidates_to_solver);
     j["solver_solutions"] = static_cast<std::int64_t>(b.solver_solutions);
     j["graph_work"] = static_cast<std::int64_t>(b.graph_work);
@@ -482,8 +483,10 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     cv_printf("  solver formula: %llu clauses, %llu variables resolved away\n", u(b.solver_clauses),
               u(b.eliminated_variables));
     cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
-    cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes\n",
-              u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes));
+    cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes; "
+              "%llu pool models repaired from others\n",
+              u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes),
+              u(b.repaired_pool_models));
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));

@@ -129,6 +129,7 @@ struct BuildWorker {
     uint64_t refuted_by_witness = 0;
     uint64_t repairs = 0;
     uint64_t refuted_by_repair = 0;
+    uint64_t repaired_pool_models = 0;
     uint64_t proved_by_probing = 0;
     uint64_t probes = 0;
     uint64_t inherited = 0;
@@ -171,7 +172,7 @@ constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-onl
 // A worker goes back to its model with few variables true once this many flips have moved it
 // away.
 constexpr size_t kRepairBudget = 256;
-constexpr size_t kRepairWork = size_t{1} << 16;
+constexpr size_t kRepairWork = size_t{1} << 14;
 constexpr size_t kRepairStartWork = size_t{1} << 20;
 constexpr size_t kRepairDrift = 256;
 
@@ -250,6 +251,15 @@ struct Run {
     // A model for the coverage pool: assuming a (0: nothing), greedy toward every queried
     // variable true (or false), in another random order each time.
     int pool_model(BuildWorker& w, int32_t a, bool up) {
+        // Under a job literal, the sparse model with a few flips is as good and far cheaper.
+        if (!up && a != 0 && repair_formula) {
+            if (const int r = prepare_repair(w)) return r;
+            if (repair_to(w, a, false)) {
+                ++w.repaired_pool_models;
+                coverage->add(w.repair->model(), 1);
+                return 0;
+            }
+        }
         if (w.cover_order.empty())
             for (int32_t v : queried)
                 if (valid_variable(v)) w.cover_order.push_back(v);
@@ -421,42 +431,57 @@ struct Run {
         return kept * 4 > before * 3;
     }
 
+    // The worker's repairer and its model with few variables true, made at the first need.
+    int prepare_repair(BuildWorker& w) {
+        if (!w.repair) w.repair = std::make_unique<ModelRepair>(*repair_formula);
+        if (!w.repair_base.empty()) return 0;
+        w.against.clear();
+        for (int32_t v : queried)
+            if (valid_variable(v)) w.against.push_back(v);
+        w.assumption.clear();
+        ++w.seed_models;
+        if (const int r = w.api->sample_model(w.assumption, w.against, w.repair_base)) return r;
+        ++w.solver_solutions;
+        return 0;
+    }
+
+    // Makes the repairer's model one with a: from its current model unless that has drifted
+    // far or `sparse` asks for the sparse model; false when a takes too many flips.
+    bool repair_to(BuildWorker& w, int32_t a, bool sparse) {
+        ModelRepair& r = *w.repair;
+        r.release();
+        if (!sparse && r.loaded() && r.drift() <= kRepairDrift &&
+            r.make_true(a, 0, kRepairBudget, kRepairStartWork))
+            return true;
+        return r.load(w.repair_base) && r.make_true(a, 0, kRepairBudget, kRepairStartWork);
+    }
+
     // Refutes the candidates that a few flips of a model make false, with a kept true. A job goes
     // on from the model of the worker's last one, or from the worker's model with few variables
     // true once repairs have moved far from it: turning a candidate's variable on then rarely
     // has to turn much else off.
     int refute_by_repair(BuildWorker& w, int32_t a) {
+        if (const int res = prepare_repair(w)) return res;
         ModelRepair& r = *w.repair;
-        if (w.repair_base.empty()) {
-            w.against.clear();
-            for (int32_t v : queried)
-                if (valid_variable(v)) w.against.push_back(v);
-            w.assumption.clear();
-            ++w.seed_models;
-            if (const int res = w.api->sample_model(w.assumption, w.against, w.repair_base)) return res;
-            ++w.solver_solutions;
-        }
         // What propagation from a forces holds in every model of a: repairs leave it alone
         // instead of wandering into a's own requirements.
-        auto start = [&] {
-            r.release();
-            const bool ok = r.make_true(a, 0, kRepairBudget, kRepairStartWork);
-            if (ok) r.hold(w.job.propagated);
-            return ok;
-        };
-        auto sparse_start = [&] { return r.load(w.repair_base) && start(); };
-        bool holds = r.loaded() && r.drift() <= kRepairDrift && start();
-        if (!holds && !(holds = sparse_start())) return 0;
+        bool holds = repair_to(w, a, false);
+        if (!holds) return 0;
+        r.hold(w.job.propagated);
         size_t start_drift = r.drift();
+        bool retried = false;
         size_t kept = 0;
         for (int32_t f : w.candidates) {
             // Without a, the model refutes nothing.
             if (holds && r.value(f)) {
                 ++w.repairs;
                 bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
-                // Earlier repairs may stand in the way: once more from the sparse model.
-                if (!ok && r.drift() > start_drift) {
-                    holds = sparse_start();
+                // Earlier repairs may stand in the way: once more from the sparse model, once
+                // a job, as moving there is not free either.
+                if (!ok && !retried && r.drift() > start_drift) {
+                    retried = true;
+                    holds = repair_to(w, a, true);
+                    if (holds) r.hold(w.job.propagated);
                     start_drift = r.drift();
                     ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
                 }
@@ -483,7 +508,7 @@ struct Run {
         const bool probe_first = w.candidates.size() <= kProbeFirst ||
                                  (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
-        if (w.repair && !w.candidates.empty())
+        if (repair_formula && !w.candidates.empty())
             if (const int r = refute_by_repair(w, a)) return r;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
@@ -800,7 +825,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     } catch (const std::invalid_argument&) {
         // no formula: the workers report that they cannot be initialised
     }
-    if (mig) run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
+    // Without clauses of three or more literals, propagation settles every literal in reach.
+    if (mig && mig->weak_edges > 0) run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
     clause_set.clear();
     clause_set.shrink_to_fit();
     std::vector<std::unique_ptr<BuildWorker>> workers;
@@ -809,7 +835,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         if (mig) {
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
-            if (run.repair_formula) w->repair = std::make_unique<ModelRepair>(*run.repair_formula);
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
@@ -918,6 +943,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.refuted_by_witness += w->refuted_by_witness;
         result.repairs += w->repairs;
         result.refuted_by_repair += w->refuted_by_repair;
+        result.repaired_pool_models += w->repaired_pool_models;
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
         result.inherited += w->inherited;

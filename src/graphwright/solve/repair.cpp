@@ -50,8 +50,7 @@ void ModelRepair::set(int32_t lit) {
     const uint32_t v = static_cast<uint32_t>(lit > 0 ? lit : -lit);
     value_[v] = lit > 0;
     trail_.push_back(lit);
-    work_ += static_cast<size_t>(f_.occ_end(lit) - f_.occ_begin(lit)) +
-             static_cast<size_t>(f_.occ_end(-lit) - f_.occ_begin(-lit));
+    work_ += clauses_of(lit);
     for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c) {
         const uint32_t k = true_count_[*c]++;
         if (k == 0) {
@@ -112,6 +111,7 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t wor
     trail_.clear();
     broken_.clear();
     work_ = 0;
+    if (clauses_of(lit) > work) return false;
     set(lit);
     bool ok = true;
     for (size_t i = 0; i < broken_.size() && ok; ++i) {
@@ -128,15 +128,14 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t wor
             // The literal is false, so its variable's other literal is the one true there. Of
             // equal flips, the one with fewer clauses to update.
             const uint64_t cost = (touched_[v] == stamp_ ? uint64_t{1} << 60 : 0) +
-                                  (uint64_t{breaks_[v]} << 32) +
-                                  static_cast<uint64_t>(f_.occ_end(*l) - f_.occ_begin(*l)) +
-                                  static_cast<uint64_t>(f_.occ_end(-*l) - f_.occ_begin(-*l));
+                                  (uint64_t{breaks_[v]} << 32) + clauses_of(*l);
             if (best == 0 || cost < best_cost) {
                 best = *l;
                 best_cost = cost;
             }
         }
-        if (best == 0 || trail_.size() >= budget || work_ > work) {
+        // A flip updates every clause of its variable: one over the limit is not made.
+        if (best == 0 || trail_.size() >= budget || work_ + clauses_of(best) > work) {
             ok = false;
             break;
         }

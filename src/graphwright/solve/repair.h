@@ -59,6 +59,10 @@ public:
 
 private:
     void set(int32_t lit);  // lit becomes true
+    size_t clauses_of(int32_t lit) const {  // clauses that a flip of lit's variable updates
+        return static_cast<size_t>(f_.occ_end(lit) - f_.occ_begin(lit)) +
+               static_cast<size_t>(f_.occ_end(-lit) - f_.occ_begin(-lit));
+    }
 
     const RepairFormula& f_;
     std::vector<uint8_t> value_;

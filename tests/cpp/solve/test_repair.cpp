@@ -45,7 +45,9 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
                 break;
             }
         for (int step = 0; step < 20; ++step) {
-            if (step % 5 == 0) ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
+            if (step % 5 == 0) {
+                ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
+            }
             const uint32_t before = mask_of(r.model());
             const int32_t keep_var = 1 + static_cast<int32_t>(rng() % n);
             const int32_t keep = r.value(keep_var) ? keep_var : -keep_var;

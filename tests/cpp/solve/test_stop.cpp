@@ -17,11 +17,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Eleven pigeons in ten holes, every clause weakened by variable 1: satisfiable, but proving
+// Thirteen pigeons in twelve holes, every clause weakened by variable 1: satisfiable, but proving
 // that 1 is core (a global backbone) or forced by a pigeon's place (a main-loop job) means
 // refuting the pigeonhole formula, which keeps the solver busy far longer than the test waits.
 Clauses hard_formula(int& n) {
-    const int pigeons = 11, holes = 10;
+    const int pigeons = 13, holes = 12;
     auto x = [&](int p, int h) { return 2 + p * holes + h; };
     Clauses cs;
     for (int p = 0; p < pigeons; ++p) {
