@@ -469,21 +469,22 @@ struct Run {
         if (!holds) return 0;
         r.hold(w.job.propagated);
         size_t start_drift = r.drift();
-        bool retried = false;
+        size_t retried = 0, retried_ok = 0;
         size_t kept = 0;
         for (int32_t f : w.candidates) {
             // Without a, the model refutes nothing.
             if (holds && r.value(f)) {
                 ++w.repairs;
                 bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
-                // Earlier repairs may stand in the way: once more from the sparse model, once
-                // a job, as moving there is not free either.
-                if (!ok && !retried && r.drift() > start_drift) {
-                    retried = true;
+                // Earlier repairs may stand in the way: once more from the sparse model, while
+                // at least a quarter of these second tries succeed, as moving there is not free.
+                if (!ok && 4 * (retried_ok + 1) > retried && r.drift() > start_drift) {
+                    ++retried;
                     holds = repair_to(w, a, true);
                     if (holds) r.hold(w.job.propagated);
                     start_drift = r.drift();
                     ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
+                    retried_ok += ok;
                 }
                 if (ok) {
                     ++w.refuted_by_repair;
