@@ -202,6 +202,7 @@ Json mig_section(const GraphBuildResult& b) {
     t["filter_thread_seconds"] = b.filter_thread_seconds;
     t["solver_thread_seconds"] = b.solver_thread_seconds;
     t["sampling_thread_seconds"] = b.sampling_thread_seconds;
+    t["repair_thread_seconds"] = b.repair_thread_seconds;
     t["pool_thread_seconds"] = b.pool_thread_seconds;
     return j;
 }
@@ -471,6 +472,7 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     cv_printf("    thread time of the jobs, summed over the threads:\n");
     row("    propagation and weak reach", b.graph_thread_seconds, percent(b.graph_thread_seconds, threads_sum));
     row("    candidates and witnesses", b.filter_thread_seconds, percent(b.filter_thread_seconds, threads_sum));
+    row("      of which repairing models", b.repair_thread_seconds, percent(b.repair_thread_seconds, threads_sum));
     row("    calling the backbone solver", b.solver_thread_seconds, percent(b.solver_thread_seconds, threads_sum));
     row("      of which sampling models", b.sampling_thread_seconds,
         percent(b.sampling_thread_seconds, threads_sum));

@@ -142,6 +142,7 @@ struct BuildWorker {
     double filter_thread_seconds = 0;
     double solver_thread_seconds = 0;
     double sampling_thread_seconds = 0;
+    double repair_thread_seconds = 0;
     double pool_thread_seconds = 0;
 
     std::vector<int32_t> literals;     // the forced literals of the current job
@@ -509,8 +510,12 @@ struct Run {
         const bool probe_first = w.candidates.size() <= kProbeFirst ||
                                  (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
-        if (repair_formula && !w.candidates.empty())
-            if (const int r = refute_by_repair(w, a)) return r;
+        if (repair_formula && !w.candidates.empty()) {
+            const auto tr = Clock::now();
+            const int r = refute_by_repair(w, a);
+            w.repair_thread_seconds += seconds_between(tr, Clock::now());
+            if (r != 0) return r;
+        }
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
@@ -957,6 +962,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.filter_thread_seconds += w->filter_thread_seconds;
         result.solver_thread_seconds += w->solver_thread_seconds;
         result.sampling_thread_seconds += w->sampling_thread_seconds;
+        result.repair_thread_seconds += w->repair_thread_seconds;
         result.pool_thread_seconds += w->pool_thread_seconds;
     }
     workers.clear();

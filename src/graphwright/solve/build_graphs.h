@@ -77,6 +77,7 @@ struct GraphBuildResult {
     double filter_thread_seconds = 0;
     double solver_thread_seconds = 0;
     double sampling_thread_seconds = 0;  // ... of that, models sampled to refute candidates
+    double repair_thread_seconds = 0;    // refuting candidates by repaired models, in filter time
     double pool_thread_seconds = 0;      // models made for the coverage pool
 };
 
