@@ -486,7 +486,7 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
               u(b.eliminated_variables));
     cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
     cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes; "
-              "%llu pool models repaired from others\n",
+              "%llu pool models made by repair\n",
               u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes),
               u(b.repaired_pool_models));
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "

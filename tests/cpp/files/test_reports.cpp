@@ -200,14 +200,15 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     Json m = mig_section(b);
     EXPECT_EQ(keys(m), (Strings{"clauses", "strong_edges", "weak_edges", "jobs", "jobs_without_solver",
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
-                                "refuted_by_witness", "candidates_to_solver", "solver_solutions", "graph_work",
+                                "refuted_by_witness", "repairs", "refuted_by_repair", "repaired_pool_models",
+                                "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
                                 "inherited", "proved_candidates", "refuted_candidates",
                                 "timings"}));
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
                                            "solver_thread_seconds", "sampling_thread_seconds",
-                                           "pool_thread_seconds"}));
+                                           "repair_thread_seconds", "pool_thread_seconds"}));
 }
 
 TEST(VariableTable, WritesQuotedColumnsAndReadsBack) {
@@ -286,6 +287,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.filter_thread_seconds = 0.5;
     b.solver_thread_seconds = 0.5;
     b.sampling_thread_seconds = 0.25;
+    b.repair_thread_seconds = 0.125;
     b.pool_thread_seconds = 0.5;
     b.solver_clauses = 7;
     b.eliminated_variables = 3;
@@ -302,6 +304,9 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.forced_by_propagation = 11;
     b.literals_in_reach = 12;
     b.refuted_by_witness = 13;
+    b.repairs = 19;
+    b.refuted_by_repair = 18;
+    b.repaired_pool_models = 6;
     b.inherited = 15;
     b.proved_by_probing = 17;
     b.candidates_to_solver = 14;
@@ -321,6 +326,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "    thread time of the jobs, summed over the threads:\n"
               "      propagation and weak reach          1.000 s  (40.0 %)\n"
               "      candidates and witnesses            0.500 s  (20.0 %)\n"
+              "        of which repairing models         0.125 s  (5.0 %)\n"
               "      calling the backbone solver         0.500 s  (20.0 %)\n"
               "        of which sampling models          0.250 s  (10.0 %)\n"
               "      models for the witness pool         0.500 s  (20.0 %)\n"
@@ -328,9 +334,11 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "  MIG: 10 clauses, 4 strong and 6 weak edges\n"
               "  solver formula: 7 clauses, 3 variables resolved away\n"
               "  jobs: 5, 2 without the solver\n"
-              "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 pool models; 8 probes\n"
+              "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 pool models; 8 probes; 6 pool models "
+              "made by repair\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
-              "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing\n"
+              "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing, 18 refuted "
+              "by repaired models (19 tried)\n"
               "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");
 }
 
