@@ -185,6 +185,7 @@ struct Run {
     const GraphBuildOptions& options;
     GraphBuildResult& result;
     std::vector<int32_t> queried;
+    std::vector<int32_t> valid_queried;  // the queried variables that the formula has, ascending
     std::vector<uint8_t> is_queried;
     // Job literals in schedule order, cut into units that one worker runs in a row.
     std::vector<int32_t> jobs;
@@ -261,9 +262,7 @@ struct Run {
                 return 0;
             }
         }
-        if (w.cover_order.empty())
-            for (int32_t v : queried)
-                if (valid_variable(v)) w.cover_order.push_back(v);
+        if (w.cover_order.empty()) w.cover_order = valid_queried;
         std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
         w.against.clear();
         for (int32_t v : w.cover_order) w.against.push_back(up ? -v : v);
@@ -436,9 +435,7 @@ struct Run {
     int prepare_repair(BuildWorker& w) {
         if (!w.repair) w.repair = std::make_unique<ModelRepair>(*repair_formula);
         if (!w.repair_base.empty()) return 0;
-        w.against.clear();
-        for (int32_t v : queried)
-            if (valid_variable(v)) w.against.push_back(v);
+        w.against = valid_queried;
         w.assumption.clear();
         ++w.seed_models;
         if (const int r = w.api->sample_model(w.assumption, w.against, w.repair_base)) return r;
@@ -466,9 +463,13 @@ struct Run {
         ModelRepair& r = *w.repair;
         // What propagation from a forces holds in every model of a: repairs leave it alone
         // instead of wandering into a's own requirements.
-        bool holds = repair_to(w, a, false);
+        auto start = [&](bool sparse) {
+            const bool ok = repair_to(w, a, sparse);
+            if (ok) r.hold(w.job.propagated);
+            return ok;
+        };
+        bool holds = start(false);
         if (!holds) return 0;
-        r.hold(w.job.propagated);
         size_t start_drift = r.drift();
         size_t retried = 0, retried_ok = 0;
         size_t kept = 0;
@@ -481,8 +482,7 @@ struct Run {
                 // at least a quarter of these second tries succeed, as moving there is not free.
                 if (!ok && 4 * (retried_ok + 1) > retried && r.drift() > start_drift) {
                     ++retried;
-                    holds = repair_to(w, a, true);
-                    if (holds) r.hold(w.job.propagated);
+                    holds = start(true);
                     start_drift = r.drift();
                     ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
                     retried_ok += ok;
@@ -761,7 +761,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     std::sort(run.queried.begin(), run.queried.end());
     run.is_queried.assign(static_cast<size_t>(n) + 1, 0);
     for (int32_t v : run.queried)
-        if (run.valid_variable(v)) run.is_queried[v] = 1;
+        if (run.valid_variable(v)) {
+            run.is_queried[v] = 1;
+            run.valid_queried.push_back(v);
+        }
     const uint64_t q = run.queried.size();
 
     // Thread plan.
@@ -808,12 +811,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     schedule(run, n, mig.get());
     run.store = std::make_unique<ResultStore>(n);
     if (mig) {
-        std::vector<int32_t> stored;
-        for (int32_t v : run.queried)
-            if (run.valid_variable(v)) stored.push_back(v);
-        const size_t row_bytes = 8 * ((stored.size() + 63) / 64) + 1;
+        const size_t row_bytes = 8 * ((run.valid_queried.size() + 63) / 64) + 1;
         const size_t capacity = std::min(kPoolModels, std::max<size_t>(64, kPoolBytes / row_bytes));
-        run.coverage = std::make_unique<CoveragePool>(stored, n, capacity);
+        run.coverage = std::make_unique<CoveragePool>(run.valid_queried, n, capacity);
         for (auto it = run.jobs.rbegin(); it != run.jobs.rend(); ++it)
             if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphwright/solve/mig.h"
+
 namespace graphwright {
 
 // The clauses with, per literal, the clauses it occurs in. Read-only, shared by all workers.
@@ -17,14 +19,14 @@ public:
 
     int32_t variables() const { return n_; }
     size_t clauses() const { return start_.size() - 1; }
-    const int32_t* begin(size_t c) const { return &lits_[start_[c]]; }
-    const int32_t* end(size_t c) const { return &lits_[start_[c + 1]]; }
+    const int32_t* begin(size_t c) const { return lits_.data() + start_[c]; }
+    const int32_t* end(size_t c) const { return lits_.data() + start_[c + 1]; }
     // Clauses that contain literal l.
-    const uint32_t* occ_begin(int32_t l) const { return &occ_[occ_start_[code(l)]]; }
-    const uint32_t* occ_end(int32_t l) const { return &occ_[occ_start_[code(l) + 1]]; }
+    const uint32_t* occ_begin(int32_t l) const { return occ_.data() + occ_start_[code(l)]; }
+    const uint32_t* occ_end(int32_t l) const { return occ_.data() + occ_start_[code(l) + 1]; }
 
 private:
-    static size_t code(int32_t l) { return 2 * static_cast<size_t>(l > 0 ? l : -l) + (l < 0); }
+    static size_t code(int32_t l) { return static_cast<size_t>(Mig::code(l)); }
     int32_t n_;
     std::vector<int32_t> lits_;
     std::vector<size_t> start_;
@@ -70,7 +72,7 @@ private:
     std::vector<uint32_t> true_xor_;  // per clause: XOR of the variables of its true literals
     // Per variable: clauses whose only true literal is the variable's, which a flip breaks.
     std::vector<uint32_t> breaks_;
-    std::vector<uint32_t> touched_;  // per variable: == stamp_ when locked in this attempt
+    std::vector<uint32_t> touched_;  // per variable: == stamp_ once flipped in this attempt
     uint32_t stamp_ = 0;
     std::vector<uint32_t> held_;  // per variable: == hold_stamp_ while held
     uint32_t hold_stamp_ = 1;
