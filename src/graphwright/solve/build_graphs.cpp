@@ -148,6 +148,9 @@ struct BuildWorker {
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
     std::vector<uint8_t> sample;       // the last sampled model
+    // Repairs started from sampled models: tried, and candidates they refuted.
+    uint64_t sample_repairs = 0;
+    uint64_t sample_repairs_refuted = 0;
 
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
@@ -176,6 +179,10 @@ constexpr size_t kRepairBudget = 256;
 constexpr size_t kRepairWork = size_t{1} << 14;
 constexpr size_t kRepairStartWork = size_t{1} << 20;
 constexpr size_t kRepairDrift = 256;
+// Repairs from sampled models go on unchecked for this many tries of a worker; one sample's
+// tries end after this many failures, as each failure costs the whole flip budget.
+constexpr uint64_t kSampleRepairWarmUp = 1024;
+constexpr size_t kSampleRepairFailures = 16;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -460,29 +467,38 @@ struct Run {
     // has to turn much else off.
     int refute_by_repair(BuildWorker& w, int32_t a) {
         if (const int res = prepare_repair(w)) return res;
+        if (start_repair(w, a, false)) repair_candidates(w, a, true, SIZE_MAX);
+        return 0;
+    }
+
+    // What propagation from a forces holds in every model of a: repairs leave it alone instead
+    // of wandering into a's own requirements.
+    bool start_repair(BuildWorker& w, int32_t a, bool sparse) {
+        const bool ok = repair_to(w, a, sparse);
+        if (ok) w.repair->hold(w.job.propagated);
+        return ok;
+    }
+
+    // The candidates that the repairer's model refutes after a few flips, with a (true in it)
+    // kept, until `patience` of them failed. With `retry`, a failed one is tried once more from
+    // the sparse model.
+    void repair_candidates(BuildWorker& w, int32_t a, bool retry, size_t patience) {
         ModelRepair& r = *w.repair;
-        // What propagation from a forces holds in every model of a: repairs leave it alone
-        // instead of wandering into a's own requirements.
-        auto start = [&](bool sparse) {
-            const bool ok = repair_to(w, a, sparse);
-            if (ok) r.hold(w.job.propagated);
-            return ok;
-        };
-        bool holds = start(false);
-        if (!holds) return 0;
+        bool holds = true;
+        size_t failed = 0;
         size_t start_drift = r.drift();
         size_t retried = 0, retried_ok = 0;
         size_t kept = 0;
         for (int32_t f : w.candidates) {
             // Without a, the model refutes nothing.
-            if (holds && r.value(f)) {
+            if (holds && failed < patience && r.value(f)) {
                 ++w.repairs;
                 bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
                 // Earlier repairs may stand in the way: once more from the sparse model, while
                 // at least a quarter of these second tries succeed, as moving there is not free.
-                if (!ok && 4 * (retried_ok + 1) > retried && r.drift() > start_drift) {
+                if (!ok && retry && 4 * (retried_ok + 1) > retried && r.drift() > start_drift) {
                     ++retried;
-                    holds = start(true);
+                    holds = start_repair(w, a, true);
                     start_drift = r.drift();
                     ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
                     retried_ok += ok;
@@ -491,13 +507,29 @@ struct Run {
                     ++w.refuted_by_repair;
                     continue;
                 }
+                ++failed;
             }
             w.candidates[kept++] = f;
         }
         w.candidates.resize(kept);
         // Flips for later candidates may have made earlier ones false too.
         if (holds) refute_by_model(w, r.model(), w.refuted_by_repair);
-        return 0;
+    }
+
+    // A sampled model that refuted candidates lies where the repairs did not reach: the rest
+    // are tried from it, for as long as an eighth of these tries succeed.
+    void repair_from_sample(BuildWorker& w, int32_t a) {
+        if (w.sample_repairs >= kSampleRepairWarmUp &&
+            8 * w.sample_repairs_refuted < w.sample_repairs)
+            return;
+        ModelRepair& r = *w.repair;
+        r.release();
+        if (!r.load(w.sample)) return;
+        r.hold(w.job.propagated);
+        const uint64_t tried = w.repairs, refuted = w.refuted_by_repair;
+        repair_candidates(w, a, false, kSampleRepairFailures);
+        w.sample_repairs += w.repairs - tried;
+        w.sample_repairs_refuted += w.refuted_by_repair - refuted;
     }
 
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
@@ -525,7 +557,14 @@ struct Run {
             if (r != 0) return r;
             ++w.solver_solutions;
             w.pool->add(w.sample);
-            if (refute_by_model(w, w.sample, w.refuted_by_witness)) break;
+            const size_t before = w.candidates.size();
+            const bool few = refute_by_model(w, w.sample, w.refuted_by_witness);
+            if (w.repair && !w.candidates.empty() && w.candidates.size() < before) {
+                const auto tr = Clock::now();
+                repair_from_sample(w, a);
+                w.repair_thread_seconds += seconds_between(tr, Clock::now());
+            }
+            if (few) break;
         }
         if (!probe_first) probe(w, a);
         hold_back(w, a);
@@ -596,6 +635,9 @@ struct Run {
             ++w.literals_in_reach;
             classify(w, a, f);
         }
+        // Probes may settle every candidate: then the pool is not needed yet, and a formula
+        // whose candidates all fall to probes never pays for it.
+        if (!w.candidates.empty() && coverage && !pool_ready()) probe(w, a);
         if (!w.candidates.empty() && coverage && !pool_ready()) {
             cover_requested.store(true);
             cover(w);
