@@ -538,9 +538,12 @@ struct Run {
         // sample while that pays, so that probing and the backbone call see only the few left.
         // A few candidates are probed first: a probe is far cheaper than a model of a large
         // formula, and the candidates left after the witnesses often hold.
-        // Where most probes have proved their candidate so far, every job probes first.
-        const bool probe_first = w.candidates.size() <= kProbeFirst ||
-                                 (w.probes > kProbeWarmUp && 2 * w.proved_by_probing > w.probes);
+        // Where most probes have proved their candidate so far, every job probes first; where
+        // hardly any did, only what the models leave is probed.
+        const bool warm = w.probes > kProbeWarmUp;
+        const bool probe_first =
+            (w.candidates.size() <= kProbeFirst && (!warm || 16 * w.proved_by_probing > w.probes)) ||
+            (warm && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
         if (repair_formula && !w.candidates.empty()) {
             const auto tr = Clock::now();
