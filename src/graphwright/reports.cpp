@@ -182,6 +182,7 @@ Json mig_section(const GraphBuildResult& b) {
     j["refuted_by_witness"] = static_cast<std::int64_t>(b.refuted_by_witness);
     j["repairs"] = static_cast<std::int64_t>(b.repairs);
     j["refuted_by_repair"] = static_cast<std::int64_t>(b.refuted_by_repair);
+    j["sample_repairs"] = static_cast<std::int64_t>(b.sample_repairs);
     j["repaired_pool_models"] = static_cast<std::int64_t>(b.repaired_pool_models);
     j["candidates_to_solver"] = static_cast<std::int64_t>(b.candidates_to_solver);
     j["solver_solutions"] = static_cast<std::int64_t>(b.solver_solutions);
@@ -493,8 +494,8 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));
     cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing, "
-              "%llu refuted by repaired models (%llu tried)\n",
-              u(b.inherited), u(b.proved_by_probing), u(b.refuted_by_repair), u(b.repairs));
+              "%llu refuted by repaired models (%llu tried, %llu of them from sampled models)\n",
+              u(b.inherited), u(b.proved_by_probing), u(b.refuted_by_repair), u(b.repairs), u(b.sample_repairs));
     cv_printf("  sent to the solver: %llu candidates, %llu proved, %llu refuted\n", u(b.candidates_to_solver),
               u(b.proved_candidates), u(b.refuted_candidates));
 }

@@ -994,6 +994,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.refuted_by_witness += w->refuted_by_witness;
         result.repairs += w->repairs;
         result.refuted_by_repair += w->refuted_by_repair;
+        result.sample_repairs += w->sample_repairs;
         result.repaired_pool_models += w->repaired_pool_models;
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;

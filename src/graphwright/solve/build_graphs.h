@@ -57,6 +57,7 @@ struct GraphBuildResult {
     uint64_t refuted_by_witness = 0;
     uint64_t repairs = 0;            // candidates a job tried to refute by flipping a model
     uint64_t refuted_by_repair = 0;  // ... and candidates refuted that way
+    uint64_t sample_repairs = 0;     // of the repairs, those started from a sampled model
     uint64_t repaired_pool_models = 0;  // pool models made by repair instead of the solver
     uint64_t probes = 0;             // failed-literal probes made
     uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe

@@ -200,7 +200,8 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     Json m = mig_section(b);
     EXPECT_EQ(keys(m), (Strings{"clauses", "strong_edges", "weak_edges", "jobs", "jobs_without_solver",
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
-                                "refuted_by_witness", "repairs", "refuted_by_repair", "repaired_pool_models",
+                                "refuted_by_witness", "repairs", "refuted_by_repair", "sample_repairs",
+                                "repaired_pool_models",
                                 "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
                                 "inherited", "proved_candidates", "refuted_candidates",
@@ -306,6 +307,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.refuted_by_witness = 13;
     b.repairs = 19;
     b.refuted_by_repair = 18;
+    b.sample_repairs = 7;
     b.repaired_pool_models = 6;
     b.inherited = 15;
     b.proved_by_probing = 17;
@@ -338,7 +340,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "made by repair\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
               "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing, 18 refuted "
-              "by repaired models (19 tried)\n"
+              "by repaired models (19 tried, 7 of them from sampled models)\n"
               "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");
 }
 

@@ -178,6 +178,35 @@ TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
     EXPECT_GT(inherited, 0u);
 }
 
+// A feature tree where some candidates need more flips than a repair may take: samples refute
+// them, and the rest are repaired from the samples. The result must equal the plain loop's.
+TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
+    DimacsFormula f;
+    std::string error;
+    ASSERT_TRUE(graphwright::read_dimacs(std::string(CORVANE_FIXTURES) + "/solve/feature-tree-400.dimacs", f, error))
+        << error;
+    GlobalBackbone bb;
+    ASSERT_EQ(graphwright::compute_global_backbone(f, "one", bb, error), 0) << error;
+    std::vector<int32_t> queried;
+    for (int32_t v = 1; v <= f.num_variables; ++v)
+        if (bb.value[v] == 0) queried.push_back(v);
+    GraphBuildOptions plain = options(2, false);
+    plain.or_graph = false;
+    const GraphBuildResult expect = build_graphs(f, bb, queried, plain);
+    ASSERT_EQ(expect.status, 0) << expect.message;
+    ASSERT_GT(expect.excludes.size(), 0u);
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << threads << " thread(s)");
+        GraphBuildOptions o = options(threads, true);
+        o.or_graph = false;
+        const GraphBuildResult r = build_graphs(f, bb, queried, o);
+        ASSERT_EQ(r.status, 0) << r.message;
+        EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+        EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+        if (threads == 1) EXPECT_GT(r.sample_repairs, 0u);
+    }
+}
+
 TEST(BuildGraphs, ThreadPlan) {
     const int cores = graphwright::hardware_threads();
     const std::string over = "requested " + std::to_string(cores + 3) + " threads but only " +
