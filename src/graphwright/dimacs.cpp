@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 
@@ -489,7 +490,8 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
     }
     Parser parser(path, formula, clause_lines);
     const std::size_t chunk = 4u << 20;
-    std::vector<char> buffer(chunk);
+    // Not zero-filled: only the pages that reads reach get touched, which counts for small inputs.
+    std::unique_ptr<char[]> buffer(new char[chunk]);
     std::string carry;  // a line that crosses the end of a chunk
     Parser::Result state = Parser::Go;
     bool read_failed = false;
@@ -498,12 +500,12 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
             error = "the reading of '" + path + "' was stopped by a stop request.";
             return false;
         }
-        const long got = source.read(buffer.data(), chunk);
+        const long got = source.read(buffer.get(), chunk);
         if (got <= 0) {
             read_failed = got < 0;
             break;
         }
-        const char* p = buffer.data();
+        const char* p = buffer.get();
         const char* end = p + got;
         while (p < end) {
             const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
@@ -524,7 +526,7 @@ bool read_dimacs(const std::string& path, DimacsFormula& formula, std::string& e
     }
     if (state == Parser::Fail) {
         // Damaged compressed data often decodes to text that is no DIMACS; name the real cause.
-        if (source.compressed() && !source.drain(buffer.data(), chunk)) {
+        if (source.compressed() && !source.drain(buffer.get(), chunk)) {
             error = damaged_gzip(path, 0, source.zlib_message());
         } else {
             error = parser.error;

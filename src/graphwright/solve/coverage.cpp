@@ -1,5 +1,7 @@
 #include "graphwright/solve/coverage.h"
 
+#include <new>
+
 namespace graphwright {
 
 CoveragePool::CoveragePool(const std::vector<int32_t>& variables, int32_t n, size_t capacity)
@@ -7,8 +9,9 @@ CoveragePool::CoveragePool(const std::vector<int32_t>& variables, int32_t n, siz
       index_(static_cast<size_t>(n < 0 ? 0 : n) + 1, -1),
       words_((variables.size() + 63) / 64),
       capacity_(capacity),
-      rows_(capacity * words_, 0),
+      rows_(static_cast<uint64_t*>(std::calloc(std::max<size_t>(capacity * words_, 1), sizeof(uint64_t)))),
       kind_(capacity, 0) {
+    if (!rows_) throw std::bad_alloc();
     for (auto& t : true_in_) t.reset(new std::atomic<uint32_t>[variables.size()]);
     for (size_t i = 0; i < variables_.size(); ++i) {
         index_[variables_[i]] = static_cast<int32_t>(i);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,12 @@ private:
     std::vector<int32_t> index_;  // per variable: its position in variables_, or -1
     size_t words_ = 0;            // per model
     size_t capacity_ = 0;
-    std::vector<uint64_t> rows_;  // the models, words_ each
+    // The models, words_ each. Zeroed by calloc, so that the pages of models never written are
+    // never touched: a pool sized for the worst case costs nothing where few models are made.
+    struct Free {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint64_t[], Free> rows_;
     std::vector<uint8_t> kind_;   // per model
     // Per kind: models where each stored variable is true, and models written.
     std::unique_ptr<std::atomic<uint32_t>[]> true_in_[2];
