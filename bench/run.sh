@@ -53,6 +53,21 @@ timed() {
     $(( $(tail -1 "$WORK/mem" 2>/dev/null | grep -E '^[0-9]+$' || echo 0) / 1024 )) "$code"
 }
 
+# The same, for runs under a second repeated up to five times, keeping the fastest: there, process
+# start and the machine's noise would decide the ratio. Both tools are measured this way.
+timed_best() {
+  local wall peak code best bpeak
+  read -r best bpeak code < <(timed "$@")
+  for _ in 2 3 4 5; do
+    [ "$code" = 0 ] && python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)" "$best" || break
+    read -r wall peak code < <(timed "$@")
+    [ "$code" = 0 ] || break
+    best=$(python3 -c "import sys; print(min(sys.argv[1:], key=float))" "$best" "$wall")
+    [ "$peak" -gt "$bpeak" ] && bpeak=$peak
+  done
+  printf "%s %d %d" "$best" "$bpeak" "$code"
+}
+
 header="model\tthreads\texit\tvariables\tclauses\tqueried\tsolver_calls\tcandidates_to_solver\tminimal_form\tparse\tclassify\tbackbone\tmain_loop\tatomic\tpost_processing\twrite\tchecks\twall_s\tpeak_mb"
 printf "$header\n" > "$OUT"
 printf "$header\n"
@@ -64,7 +79,7 @@ for m in "${models[@]}"; do
   for t in 1 2; do
     dir="$WORK/out-$t"
     rm -rf "$dir"; mkdir -p "$dir"
-    read -r wall peak code < <(timed "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
+    read -r wall peak code < <(timed_best "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
     summary=$(ls "$dir"/*__summary.json 2>/dev/null | head -1)
     line=$(python3 - "$summary" <<'PY'
 import json, sys
@@ -87,7 +102,7 @@ PY
     if [ "$t" = 2 ]; then ours_wall=$wall; ours_peak=$peak; ours_code=$code; ours_line=$line; fi
   done
   if [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]]; then
-    read -r ref_wall ref_peak ref_code < <(timed "$ORACLE" --threads 2 "$m")
+    read -r ref_wall ref_peak ref_code < <(timed_best "$ORACLE" --threads 2 "$m")
     [ "$ref_code" = 0 ] || ref_wall="failed($ref_code)"
     [ "$ours_code" = 0 ] || ours_wall="failed($ours_code)"
     IFS=$'\t' read -r -a f <<< "$ours_line"
