@@ -35,6 +35,14 @@ double seconds_between(Clock::time_point a, Clock::time_point b) {
            1e9;
 }
 
+// Adds the seconds until the end of its scope to `sum`, on every way out.
+struct ScopedSeconds {
+    explicit ScopedSeconds(double& s) : sum(s) {}
+    ~ScopedSeconds() { sum += seconds_between(start, Clock::now()); }
+    double& sum;
+    const Clock::time_point start = Clock::now();
+};
+
 int32_t code_of(int32_t lit) { return Mig::code(lit); }
 int32_t literal_of(int32_t code) { return code & 1 ? -(code >> 1) : code >> 1; }
 
@@ -292,12 +300,7 @@ struct Run {
     // under a job literal refute "requires" candidates of that literal and of all it requires:
     // made for requiring literals first, most required ones are covered without their own.
     int cover(BuildWorker& w) {
-        const auto t0 = Clock::now();
-        struct Timer {
-            double& sum;
-            Clock::time_point t0;
-            ~Timer() { sum += seconds_between(t0, Clock::now()); }
-        } timer{w.pool_thread_seconds, t0};
+        const ScopedSeconds timer(w.pool_thread_seconds);
         const size_t greedy = std::min(kGreedyModels, 16 + cover_list.size());
         const size_t total = greedy + cover_list.size();
         for (size_t i; (i = cover_next.fetch_add(1)) < total && !stop.load();) {
@@ -466,6 +469,7 @@ struct Run {
     // true once repairs have moved far from it: turning a candidate's variable on then rarely
     // has to turn much else off.
     int refute_by_repair(BuildWorker& w, int32_t a) {
+        const ScopedSeconds timer(w.repair_thread_seconds);
         if (const int res = prepare_repair(w)) return res;
         if (start_repair(w, a, false)) repair_candidates(w, a, true, SIZE_MAX);
         return 0;
@@ -522,6 +526,7 @@ struct Run {
         if (w.sample_repairs >= kSampleRepairWarmUp &&
             8 * w.sample_repairs_refuted < w.sample_repairs)
             return;
+        const ScopedSeconds timer(w.repair_thread_seconds);
         ModelRepair& r = *w.repair;
         r.release();
         if (!r.load(w.sample)) return;
@@ -545,12 +550,8 @@ struct Run {
             (w.candidates.size() <= kProbeFirst && (!warm || 16 * w.proved_by_probing > w.probes)) ||
             (warm && 2 * w.proved_by_probing > w.probes);
         if (probe_first) probe(w, a);
-        if (repair_formula && !w.candidates.empty()) {
-            const auto tr = Clock::now();
-            const int r = refute_by_repair(w, a);
-            w.repair_thread_seconds += seconds_between(tr, Clock::now());
-            if (r != 0) return r;
-        }
+        if (repair_formula && !w.candidates.empty())
+            if (const int r = refute_by_repair(w, a)) return r;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
@@ -562,11 +563,8 @@ struct Run {
             w.pool->add(w.sample);
             const size_t before = w.candidates.size();
             const bool few = refute_by_model(w, w.sample, w.refuted_by_witness);
-            if (w.repair && !w.candidates.empty() && w.candidates.size() < before) {
-                const auto tr = Clock::now();
+            if (w.repair && !w.candidates.empty() && w.candidates.size() < before)
                 repair_from_sample(w, a);
-                w.repair_thread_seconds += seconds_between(tr, Clock::now());
-            }
             if (few) break;
         }
         if (!probe_first) probe(w, a);
