@@ -127,6 +127,7 @@ struct BuildWorker {
     std::vector<uint8_t> candidate_marks;
     std::vector<std::vector<uint8_t>> models;
     Marks known;      // literals the current job's assumption is known to force
+    Marks passed_on;  // literals in the result of a requirement the job has inherited from
     Marks in_round;   // the candidates of the current round
     Marks below;      // candidates forced by another candidate of the round with a finished job
 
@@ -326,9 +327,12 @@ struct Run {
     // has finished, everything f forces is forced too (a requires f and f forces it). With
     // `wait`, a requirement that another worker is proving right now, in an earlier unit, is
     // waited for; waiting only on earlier units cannot deadlock.
+    // A literal in the result of a requirement already inherited from forces nothing more
+    // than that result: skipping it keeps long chains of requirements linear, not cubic.
     void inherit(BuildWorker& w, int32_t a, int32_t f, bool wait) {
         if ((f > 0) != (a > 0) || !has_job(f)) return;
         const int32_t fc = code_of(f);
+        if (w.passed_on.has(fc)) return;
         if (!store->done(fc)) {
             if (!wait || !store->running(fc) || unit_of[fc] >= unit_of[code_of(a)]) return;
             // The worker of that job may be filling the pool: help it instead of idling.
@@ -342,6 +346,7 @@ struct Run {
         }
         const int32_t m = std::abs(a);
         for (int32_t c : store->forced(fc)) {
+            w.passed_on.set(c);
             if ((c >> 1) == m || w.known.has(c)) continue;
             w.known.set(c);
             w.literals.push_back(literal_of(c));
@@ -615,6 +620,7 @@ struct Run {
         const uint64_t calls_before = w.solver_calls();
         const double solver_before = w.solver_thread_seconds + w.pool_thread_seconds;
         w.known.next();
+        w.passed_on.next();
         for (int32_t f : w.job.propagated) {
             const int32_t v = std::abs(f);
             if (v == m || !is_queried[v]) continue;
@@ -888,6 +894,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
             w->known.reset(codes);
+            w->passed_on.reset(codes);
             w->in_round.reset(codes);
             w->below.reset(codes);
         }
