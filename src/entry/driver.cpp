@@ -60,6 +60,7 @@ GenerateRecord run_driver(const std::vector<std::string>& args, const std::strin
     options.run = cli.run;
     options.command_line = command_line;
     options.run.control = control;
+    options.graphs_in_report = false;  // only the files are passed on
 
     kestrel::KestrelAPI api;
     cv::start_capture();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <new>
 
 #include "graphwright/dimacs.h"
@@ -120,32 +121,16 @@ namespace {
 // Adjacency rows of the n vertices from 1-based links (links outside 1..n are left out):
 // rows sorted, without duplicates, as the graph algorithms expect them.
 Csr adjacency(std::int32_t n, const std::vector<Link>& links, bool symmetric) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> arcs;
-    arcs.reserve(links.size() * (symmetric ? 2 : 1));
-    for (const Link& l : links) {
-        if (l.first < 1 || l.first > n || l.second < 1 || l.second > n) continue;
-        arcs.emplace_back(l.first - 1, l.second - 1);
-        if (symmetric) arcs.emplace_back(l.second - 1, l.first - 1);
-    }
-    std::sort(arcs.begin(), arcs.end());
-    arcs.erase(std::unique(arcs.begin(), arcs.end()), arcs.end());
-    Csr csr;
-    csr.n = n;
-    csr.row_start.assign(static_cast<std::size_t>(n) + 1, 0);
-    csr.cols.reserve(arcs.size());
-    for (const auto& arc : arcs) {
-        ++csr.row_start[static_cast<std::size_t>(arc.first) + 1];
-        csr.cols.push_back(arc.second);
-    }
-    for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
-        csr.row_start[v + 1] += csr.row_start[v];
-    }
-    return csr;
+    auto inside = [n](const Link& l) { return l.first >= 1 && l.first <= n && l.second >= 1 && l.second <= n; };
+    if (std::all_of(links.begin(), links.end(), inside)) return Csr::from_links(n, links, symmetric);
+    std::vector<Link> kept;
+    std::copy_if(links.begin(), links.end(), std::back_inserter(kept), inside);
+    return Csr::from_links(n, kept, symmetric);
 }
 
 }  // namespace
 
-GraphsResult to_graphs_result(const GenerateResult& result) {
+GraphsResult to_graphs_result(const GenerateResult& result, bool with_adjacency) {
     GraphsResult out;
     out.success = result.exit_code == ExitCode::Success;
     out.exit_code = result.exit_code;
@@ -154,9 +139,11 @@ GraphsResult to_graphs_result(const GenerateResult& result) {
     out.summary_text = result.summary.dump(2);
     out.node_names = result.node_names;
     const auto n = static_cast<std::int32_t>(result.node_names.size());
-    out.requires = adjacency(n, result.requires, false);
-    out.excludes = adjacency(n, result.excludes, true);
-    out.atleastone = adjacency(n, result.atleastone, true);
+    if (with_adjacency) {
+        out.requires = adjacency(n, result.requires, false);
+        out.excludes = adjacency(n, result.excludes, true);
+        out.atleastone = adjacency(n, result.atleastone, true);
+    }
     out.core.reserve(result.core.size());
     for (const ListedNode& node : result.core) out.core.push_back(node.name);
     out.dead.reserve(result.dead.size());

@@ -139,8 +139,8 @@ struct GraphsResult {
     std::vector<std::string> files;
 };
 
-// The engine result in the API's shape.
-GraphsResult to_graphs_result(const GenerateResult& result);
+// The engine result in the API's shape; without `adjacency`, the three Csr stay empty.
+GraphsResult to_graphs_result(const GenerateResult& result, bool adjacency = true);
 // +v for core, -v for dead, in increasing variable order.
 std::vector<std::int32_t> backbone_literals(const GenerateResult& result);
 

@@ -167,7 +167,7 @@ void perform_analysis(const AnalysisOptions& options, AnalysisReport& report) {
     }
 
     const graphwright::GenerateResult result = graphwright::run_generate(request);
-    report.graphs = graphwright::to_graphs_result(result);
+    report.graphs = graphwright::to_graphs_result(result, options.graphs_in_report);
 
     report.success = result.exit_code == ExitCode::Success;
     report.message = report.success ? std::string() : result.message;

@@ -29,6 +29,9 @@ struct AnalysisOptions {
     graphwright::OutputOptions output;
     graphwright::RunOptions run;
     std::string command_line;  // empty: the analysis records a text of its own
+    // false: the report's graphs keep their lists of names and files but not the adjacency rows,
+    // which for tens of millions of relations cost seconds and a copy of every list.
+    bool graphs_in_report = true;
 
     // The legacy preset on the three option groups; call it before setting other fields.
     void set_legacy() { graphwright::apply_legacy(filter, output, run); }

@@ -22,16 +22,20 @@ Csr Csr::from_links(int32_t n, const Links& links, bool symmetric) {
         cols[fill[l.first - 1]++] = l.second - 1;
         if (symmetric) cols[fill[l.second - 1]++] = l.first - 1;
     }
+    // Rows are sorted and deduplicated where they lie, moving down over the duplicates removed
+    // before them: no second array of the graph's size.
     g.row_start.assign(size_t(n) + 1, 0);
-    g.cols.clear();
-    g.cols.reserve(cols.size());
+    uint64_t kept = 0;
     for (int32_t v = 0; v < n; ++v) {
         auto b = cols.begin() + int64_t(start[v]), e = cols.begin() + int64_t(start[v + 1]);
-        std::sort(b, e);
+        if (!std::is_sorted(b, e)) std::sort(b, e);
         e = std::unique(b, e);
-        g.cols.insert(g.cols.end(), b, e);
-        g.row_start[v + 1] = g.cols.size();
+        const auto to = cols.begin() + int64_t(kept);
+        kept = uint64_t((to == b ? e : std::move(b, e, to)) - cols.begin());
+        g.row_start[v + 1] = kept;
     }
+    cols.resize(kept);
+    g.cols = std::move(cols);
     return g;
 }
 

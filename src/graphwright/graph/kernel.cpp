@@ -13,7 +13,9 @@ const char* const KERNEL_LIMIT =
 Kernel compute_kernel(const AtomicSets& sets, const Links& requires_, const Links& primitive_conflicts) {
     Kernel k;
     const int32_t m = int32_t(sets.sets.size());
-    Csr r = Csr::from_links(m, map_to_sets(sets, requires_, false), false);
+    Links storage;
+    Csr r = Csr::from_links(m, links_of_sets(sets, requires_, false, storage), false);
+    Links().swap(storage);
     std::vector<char> conflict(size_t(m), 0), relevant(size_t(m), 0);
     for (const Link& c : primitive_conflicts) {
         conflict[c.first - 1] = 1;

@@ -12,26 +12,30 @@ void sort_unique(Links& links) {
     links.erase(std::unique(links.begin(), links.end()), links.end());
 }
 
-Links set_difference(const Links& all, Links removed) {
-    sort_unique(removed);
-    Links out;
-    std::set_difference(all.begin(), all.end(), removed.begin(), removed.end(), std::back_inserter(out));
-    return out;
-}
-
-// Edges {i, x} of E (0-based rows) for which some q with first(i) -> q has x among second(q):
-// those are derivable and not primitive.
-Links derived_edges(const Csr& first, const Csr& second, const Csr& edges) {
+// Edges {i, x} of E (0-based, symmetric rows) that no q explains, with first(i) -> q and x among
+// second(q), or the same from x's side: the primitive ones, as sorted 1-based pairs. An entry of
+// row x below x is reached in increasing order of its row, so a cursor per row finds the twin of
+// each entry without a search or a sort.
+Links primitive_edges(const Csr& first, const Csr& second, const Csr& edges) {
     const int32_t m = edges.n;
     std::vector<int32_t> stamp(size_t(m), -1);
-    Links derived;
+    std::vector<char> derived(edges.cols.size(), 0);
     for (int32_t i = 0; i < m; ++i) {
         for (const int32_t* q = first.row_begin(i); q != first.row_end(i); ++q)
             for (const int32_t* x = second.row_begin(*q); x != second.row_end(*q); ++x) stamp[*x] = i;
-        for (const int32_t* x = edges.row_begin(i); x != edges.row_end(i); ++x)
-            if (stamp[*x] == i) derived.emplace_back(std::min(i, *x) + 1, std::max(i, *x) + 1);
+        for (uint64_t p = edges.row_start[i]; p < edges.row_start[i + 1]; ++p)
+            derived[p] = stamp[edges.cols[p]] == i;
     }
-    return derived;
+    std::vector<uint64_t> twin(edges.row_start.begin(), edges.row_start.end() - 1);
+    Links out;
+    for (int32_t i = 0; i < m; ++i)
+        for (uint64_t p = edges.row_start[i]; p < edges.row_start[i + 1]; ++p) {
+            const int32_t x = edges.cols[p];
+            if (x <= i) continue;
+            if (!derived[p] && !derived[twin[x]]) out.emplace_back(i + 1, x + 1);
+            ++twin[x];
+        }
+    return out;
 }
 
 // Reachable sets of every set over an acyclic graph, sorted.
@@ -113,15 +117,32 @@ Links map_to_sets(const AtomicSets& sets, const Links& links, bool symmetric) {
         if (symmetric && a > b) std::swap(a, b);
         out.emplace_back(a, b);
     }
-    sort_unique(out);
+    // Sets are numbered in the order of their smallest member, so sorted links often stay sorted.
+    if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symmetric, Links& storage) {
+    const bool singletons = sets.sets.size() == sets.set_of.size();
+    const bool normal = std::adjacent_find(links.begin(), links.end(), [](const Link& a, const Link& b) {
+                            return !(a < b);
+                        }) == links.end() &&
+                        std::all_of(links.begin(), links.end(), [symmetric](const Link& l) {
+                            return l.first != l.second && (!symmetric || l.first < l.second);
+                        });
+    if (singletons && normal) return links;
+    storage = map_to_sets(sets, links, symmetric);
+    return storage;
 }
 
 MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requires_, const Links& excludes,
                             const Links* atleastone, double max_matrix_memory_gb) {
     MinimalForm form;
     const int32_t m = int32_t(sets.sets.size());
-    Csr r = Csr::from_links(m, map_to_sets(sets, requires_, false), false);
+    Links storage;
+    Csr r = Csr::from_links(m, links_of_sets(sets, requires_, false, storage), false);
+    Links().swap(storage);
     form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
     if (!form.sparse) {
         BitMatrix reach = BitMatrix::from_csr(r);
@@ -143,17 +164,17 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
         }
     }
 
-    Links conflicts = map_to_sets(sets, excludes, true);
-    Csr e = Csr::from_links(m, conflicts, true);
+    Csr e = Csr::from_links(m, links_of_sets(sets, excludes, true, storage), true);
+    Links().swap(storage);
     // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
     // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
     // skeleton arcs suffice, which keeps long chains from costing cubic time.
-    form.primitive_conflicts = set_difference(conflicts, derived_edges(Csr::from_links(m, form.skeleton, false), e, e));
+    form.primitive_conflicts = primitive_edges(Csr::from_links(m, form.skeleton, false), e, e);
     if (atleastone) {
-        Links either = map_to_sets(sets, *atleastone, true);
-        Csr a = Csr::from_links(m, either, true);
+        Csr a = Csr::from_links(m, links_of_sets(sets, *atleastone, true, storage), true);
+        Links().swap(storage);
         // i or q, and q requires x: {i, x} follows.
-        form.primitive_atleastone = set_difference(either, derived_edges(a, r, a));
+        form.primitive_atleastone = primitive_edges(a, r, a);
     }
     return form;
 }

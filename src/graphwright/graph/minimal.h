@@ -32,5 +32,8 @@ ExpandedGraphs expand_minimal(int32_t n, const AtomicSets& sets, const Links& sk
 
 // Vertex pairs mapped to set pairs (1-based), pairs inside one set dropped; symmetric pairs ordered.
 Links map_to_sets(const AtomicSets& sets, const Links& links, bool symmetric);
+// The same pairs without a copy where they already are set pairs: every set a single vertex, and
+// the links sorted, unique and (symmetric) ordered. Otherwise map_to_sets into `storage`.
+const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symmetric, Links& storage);
 
 }  // namespace graphwright

@@ -802,6 +802,82 @@ void schedule(Run& run, int32_t n, const Mig* mig) {
     run.unit_start.push_back(order.size());
 }
 
+// Lists of pairs that may hold tens of millions of entries: counted first, so that each is
+// allocated once at its final size, then filled row by row of the first member and each row
+// sorted. The store's entries are let go as they are read.
+class PairRows {
+public:
+    PairRows(std::vector<VarPair>& out, int32_t n) : out_(out), end_(static_cast<size_t>(n) + 2, 0) {}
+    void count(int32_t first) { ++end_[static_cast<size_t>(first) + 1]; }
+    void allocate() {
+        for (size_t i = 1; i < end_.size(); ++i) end_[i] += end_[i - 1];
+        out_.resize(end_.back());
+    }
+    void place(int32_t first, int32_t second) { out_[end_[first]++] = {first, second}; }
+    // After every place: end_[v] is where row v ends, and so where row v + 1 starts.
+    void sort_rows() {
+        for (size_t v = 1; v + 1 < end_.size(); ++v) {
+            const auto b = out_.begin() + static_cast<int64_t>(end_[v - 1]);
+            const auto e = out_.begin() + static_cast<int64_t>(end_[v]);
+            if (!std::is_sorted(b, e)) std::sort(b, e);
+        }
+    }
+
+private:
+    std::vector<VarPair>& out_;
+    std::vector<uint64_t> end_;
+};
+
+// A pair of the other sign is listed by the earlier of its two jobs, and by the later one only
+// when it inherited it: taking it from the earlier one alone gives each pair once. A requires
+// arc comes only from its own job, whose result is sorted.
+void collect_pairs(Run& run, GraphBuildResult& result) {
+    const int32_t n = run.formula.num_variables;
+    PairRows excludes(result.excludes, n), atleastone(result.atleastone, n),
+        crosscheck(result.or_graph_crosscheck, n);
+    size_t arcs = 0;
+    auto visit = [&](bool take, auto&& on_requires, auto&& on_excludes, auto&& on_atleastone,
+                     auto&& on_crosscheck) {
+        for (int32_t v : run.queried) {
+            for (int32_t a : {v, -v}) {
+                if (!run.has_job(a) || !run.valid_variable(v)) continue;
+                const std::vector<int32_t> codes =
+                    take ? run.store->take(code_of(a)) : std::vector<int32_t>();
+                const std::vector<int32_t>& list = take ? codes : run.store->forced(code_of(a));
+                for (int32_t c : list) {
+                    const int32_t u = c >> 1;
+                    const int32_t f = literal_of(c);
+                    if ((f > 0) != (a > 0) && run.settled_by_other_side(a, f)) continue;
+                    if (a > 0 && f > 0)
+                        on_requires(v, u);
+                    else if (a > 0)
+                        on_excludes(std::min(v, u), std::max(v, u));
+                    else if (f > 0)
+                        on_atleastone(std::min(v, u), std::max(v, u));
+                    else
+                        on_crosscheck(u, v);
+                }
+            }
+        }
+    };
+    visit(
+        false, [&](int32_t, int32_t) { ++arcs; }, [&](int32_t x, int32_t) { excludes.count(x); },
+        [&](int32_t x, int32_t) { atleastone.count(x); },
+        [&](int32_t x, int32_t) { crosscheck.count(x); });
+    result.requires.reserve(arcs);
+    excludes.allocate();
+    atleastone.allocate();
+    crosscheck.allocate();
+    visit(
+        true, [&](int32_t x, int32_t y) { result.requires.emplace_back(x, y); },
+        [&](int32_t x, int32_t y) { excludes.place(x, y); },
+        [&](int32_t x, int32_t y) { atleastone.place(x, y); },
+        [&](int32_t x, int32_t y) { crosscheck.place(x, y); });
+    excludes.sort_rows();
+    atleastone.sort_rows();
+    crosscheck.sort_rows();
+}
+
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
            const std::vector<int32_t>& queried, const GraphBuildOptions& options,
            GraphBuildResult& result, Run& run) {
@@ -1020,32 +1096,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
     }
-    // Each pair of the other sign comes from the job that settled it, and maybe from the other
-    // one too when that one inherited it; sorting removes the repeats.
-    for (int32_t v : run.queried) {
-        std::vector<int32_t> codes = run.store->take(code_of(v));
-        for (int32_t c : codes) {
-            const int32_t u = c >> 1;
-            if (!(c & 1))
-                result.requires.emplace_back(v, u);
-            else
-                result.excludes.emplace_back(std::min(v, u), std::max(v, u));
-        }
-        if (!options.or_graph) continue;
-        codes = run.store->take(code_of(-v));
-        for (int32_t c : codes) {
-            const int32_t u = c >> 1;
-            if (c & 1)
-                result.or_graph_crosscheck.emplace_back(u, v);
-            else
-                result.atleastone.emplace_back(std::min(v, u), std::max(v, u));
-        }
-    }
-    // Requires arcs come out sorted: variables in order, each result sorted by literal code.
-    for (auto* list : {&result.excludes, &result.atleastone, &result.or_graph_crosscheck}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
+    collect_pairs(run, result);
 }
 
 }  // namespace
