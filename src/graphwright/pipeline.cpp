@@ -172,10 +172,8 @@ void Run::choose_vertices() {
                 candidates.push_back(v);
                 index[v] = int32_t(candidates.size());
             }
-        Links arcs;
-        for (const VarPair& p : build_.requires)
-            if (index[p.first] && index[p.second]) arcs.emplace_back(index[p.first], index[p.second]);
-        AtomicSets classes = strongly_connected_components(Csr::from_links(int32_t(candidates.size()), arcs, false));
+        AtomicSets classes =
+            strongly_connected_components(Csr::from_links(int32_t(candidates.size()), build_.requires, false, index));
         std::vector<std::vector<int32_t>> class_vars(classes.sets.size());
         for (size_t s = 0; s < classes.sets.size(); ++s)
             for (int32_t i : classes.sets[s]) class_vars[s].push_back(candidates[i]);
@@ -196,16 +194,20 @@ void Run::choose_vertices() {
             result_.vertex_variables.push_back(0);
             ++unconstrained_;
         }
-    auto renumber = [&](const std::vector<VarPair>& from, std::vector<Link>& to) {
-        auto kept = [&](const VarPair& p) { return node_of_[p.first] && node_of_[p.second]; };
-        to.reserve(size_t(std::count_if(from.begin(), from.end(), kept)));
+    check_variable_relations();
+    // Vertices keep the order of their variables, so the lists stay sorted. They are renumbered
+    // where they lie and handed on: graphs of tens of millions of links are never held twice.
+    auto renumber = [&](std::vector<VarPair>& from, std::vector<Link>& to) {
+        size_t kept = 0;
         for (const VarPair& p : from)
-            if (kept(p)) to.emplace_back(node_of_[p.first], node_of_[p.second]);
+            if (node_of_[p.first] && node_of_[p.second]) from[kept++] = {node_of_[p.first], node_of_[p.second]};
+        from.resize(kept);
+        to = std::move(from);
+        std::vector<VarPair>().swap(from);
     };
     renumber(build_.requires, result_.requires);
     renumber(build_.excludes, result_.excludes);
     renumber(build_.atleastone, result_.atleastone);
-    check_variable_relations();
 
     sets_ = strongly_connected_components(Csr::from_links(int32_t(result_.node_names.size()), result_.requires, false));
     result_.atomic_sets = sets_.sets;
@@ -424,8 +426,7 @@ MergeCheck Run::merge_check() const {
     return check;
 }
 
-// The checks on the relations between variables run before those lists are let go: from then on
-// only the graphs' own copies are kept, which matters for graphs of tens of millions of links.
+// The checks on the relations between variables, before the lists become the graphs' own.
 void Run::check_variable_relations() {
     if (opts_.output.or_graph) {
         cross_.done = true;
@@ -439,8 +440,7 @@ void Run::check_variable_relations() {
         cross_.passed = diff.empty();
     }
     merge_ = merge_check();
-    for (std::vector<VarPair>* list : {&build_.requires, &build_.excludes, &build_.atleastone, &build_.or_graph_crosscheck})
-        std::vector<VarPair>().swap(*list);
+    std::vector<VarPair>().swap(build_.or_graph_crosscheck);
 }
 
 void Run::run_all_checks() {

@@ -5,22 +5,30 @@
 
 namespace graphwright {
 
-Csr Csr::from_links(int32_t n, const Links& links, bool symmetric) {
+namespace {
+
+// Links passed through `map` (1-based ends, 0: left out) as adjacency rows.
+template <class Map>
+Csr rows_of(int32_t n, const Links& links, bool symmetric, Map map) {
     Csr g;
     g.n = n;
     // Counting sort by source keeps construction linear; rows are then sorted and deduplicated.
     std::vector<uint64_t> count(size_t(n) + 1, 0);
     for (const Link& l : links) {
-        ++count[size_t(l.first - 1)];
-        if (symmetric) ++count[size_t(l.second - 1)];
+        const int32_t a = map(l.first), b = map(l.second);
+        if (a == 0 || b == 0) continue;
+        ++count[size_t(a - 1)];
+        if (symmetric) ++count[size_t(b - 1)];
     }
     std::vector<uint64_t> start(size_t(n) + 1, 0);
     for (int32_t v = 0; v < n; ++v) start[v + 1] = start[v] + count[v];
     std::vector<int32_t> cols(start[n]);
     std::vector<uint64_t> fill(start.begin(), start.end() - 1);
     for (const Link& l : links) {
-        cols[fill[l.first - 1]++] = l.second - 1;
-        if (symmetric) cols[fill[l.second - 1]++] = l.first - 1;
+        const int32_t a = map(l.first), b = map(l.second);
+        if (a == 0 || b == 0) continue;
+        cols[fill[a - 1]++] = b - 1;
+        if (symmetric) cols[fill[b - 1]++] = a - 1;
     }
     // Rows are sorted and deduplicated where they lie, moving down over the duplicates removed
     // before them: no second array of the graph's size.
@@ -37,6 +45,16 @@ Csr Csr::from_links(int32_t n, const Links& links, bool symmetric) {
     cols.resize(kept);
     g.cols = std::move(cols);
     return g;
+}
+
+}  // namespace
+
+Csr Csr::from_links(int32_t n, const Links& links, bool symmetric) {
+    return rows_of(n, links, symmetric, [](int32_t v) { return v; });
+}
+
+Csr Csr::from_links(int32_t n, const Links& links, bool symmetric, const std::vector<int32_t>& vertex) {
+    return rows_of(n, links, symmetric, [&vertex](int32_t v) { return vertex[size_t(v)]; });
 }
 
 bool Csr::has(int32_t v, int32_t w) const { return std::binary_search(row_begin(v), row_end(v), w); }

@@ -23,6 +23,8 @@ struct Csr {
     std::vector<int32_t> cols;
 
     static Csr from_links(int32_t n, const Links& links, bool symmetric);
+    // The links between the ends that `vertex` numbers 1..n (0: left out), in that numbering.
+    static Csr from_links(int32_t n, const Links& links, bool symmetric, const std::vector<int32_t>& vertex);
     bool has(int32_t v, int32_t w) const;
     Csr transposed() const;
 

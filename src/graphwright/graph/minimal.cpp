@@ -164,18 +164,20 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
         }
     }
 
-    Csr e = Csr::from_links(m, links_of_sets(sets, excludes, true, storage), true);
-    Links().swap(storage);
-    // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
-    // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
-    // skeleton arcs suffice, which keeps long chains from costing cubic time.
-    form.primitive_conflicts = primitive_edges(Csr::from_links(m, form.skeleton, false), e, e);
+    // One graph of rows at a time besides the lists: what needs the requires rows comes first.
     if (atleastone) {
         Csr a = Csr::from_links(m, links_of_sets(sets, *atleastone, true, storage), true);
         Links().swap(storage);
         // i or q, and q requires x: {i, x} follows.
         form.primitive_atleastone = primitive_edges(a, r, a);
     }
+    r = Csr();
+    Csr e = Csr::from_links(m, links_of_sets(sets, excludes, true, storage), true);
+    Links().swap(storage);
+    // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
+    // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
+    // skeleton arcs suffice, which keeps long chains from costing cubic time.
+    form.primitive_conflicts = primitive_edges(Csr::from_links(m, form.skeleton, false), e, e);
     return form;
 }
 
