@@ -105,23 +105,40 @@ Json run_checks(const CheckInput& in) {
 
     // With the matrices, a whole row is tested a word at a time first: the per-element loops below
     // run only for a pair of rows that may hold a violation, so passing graphs cost rows x words.
-    const int32_t words = dense ? d.matrix()->words : 0;
-    auto outside = [&](const BitMatrix* m, int32_t x, const BitMatrix* in, int32_t v) {
+    // Only the words between a row's first and last element can hold a bit of it.
+    struct Span {
+        std::vector<int32_t> lo, hi;
+    };
+    auto span_of = [&](const Csr& rows) {
+        Span s;
+        if (!dense) return s;
+        s.lo.assign(size_t(n), 0);
+        s.hi.assign(size_t(n), 0);
+        for (int32_t v = 0; v < n; ++v)
+            if (rows.degree(v) > 0) {
+                s.lo[v] = *rows.row_begin(v) >> 6;
+                s.hi[v] = (*(rows.row_end(v) - 1) >> 6) + 1;
+            }
+        return s;
+    };
+    const Span dspan = span_of(drows), cspan = span_of(crows), aspan = span_of(arows);
+    auto outside = [&](const BitMatrix* m, const Span& ms, int32_t x, const BitMatrix* in, int32_t v) {
         if (!dense) return true;
         const uint64_t* rx = m->row(x);
         const uint64_t* rv = in->row(v);
-        for (int32_t w = 0; w < words; ++w) {
+        for (int32_t w = ms.lo[x]; w < ms.hi[x]; ++w) {
             uint64_t bits = rx[w] & ~rv[w];
             if (w == (v >> 6)) bits &= ~(uint64_t(1) << (v & 63));
             if (bits) return true;
         }
         return false;
     };
-    auto meets = [&](const BitMatrix* m, int32_t x, const BitMatrix* other, int32_t v) {
+    auto meets = [&](const BitMatrix* m, const Span& ms, int32_t x, const BitMatrix* other, const Span& os,
+                     int32_t v) {
         if (!dense) return true;
         const uint64_t* rx = m->row(x);
         const uint64_t* rv = other->row(v);
-        for (int32_t w = 0; w < words; ++w)
+        for (int32_t w = std::max(ms.lo[x], os.lo[v]), end = std::min(ms.hi[x], os.hi[v]); w < end; ++w)
             if (rx[w] & rv[w]) return true;
         return false;
     };
@@ -131,12 +148,12 @@ Json run_checks(const CheckInput& in) {
 
     for (int32_t v = 0; v < n; ++v)
         for (const int32_t* x = drows.row_begin(v); x != drows.row_end(v); ++x) {
-            if (outside(dm, *x, dm, v)) {
+            if (outside(dm, dspan, *x, dm, v)) {
                 for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
                     if (*b != v && !d.has(v, *b))
                         c1.violate(name(v) + " -> " + name(*b) + " missing (via " + name(*x) + ")");
             }
-            if (dense && !c.has(*x, v) && !outside(cm, *x, cm, v) && !meets(cm, *x, dm, v)) continue;
+            if (dense && !c.has(*x, v) && !outside(cm, cspan, *x, cm, v) && !meets(cm, cspan, *x, dm, dspan, v)) continue;
             for (const int32_t* y = crows.row_begin(*x); y != crows.row_end(*x); ++y) {
                 if (*y != v && !c.has(v, *y))
                     c2.violate(name(v) + " # " + name(*y) + " missing (" + name(v) + " -> " + name(*x) + ")");
@@ -163,7 +180,7 @@ Json run_checks(const CheckInput& in) {
     if (in.has_atleastone) {
         for (int32_t v = 0; v < n; ++v)
             for (const int32_t* x = crows.row_begin(v); x != crows.row_end(v); ++x) {
-                if (!outside(am, *x, dm, v)) continue;
+                if (!outside(am, aspan, *x, dm, v)) continue;
                 for (const int32_t* b = arows.row_begin(*x); b != arows.row_end(*x); ++b)
                     if (*b != v && !d.has(v, *b))
                         c5.violate(name(v) + " -> " + name(*b) + " missing (C\xC2\xB7" "A: " + name(v) + " # " +
@@ -171,7 +188,7 @@ Json run_checks(const CheckInput& in) {
             }
         for (int32_t v = 0; v < n; ++v)
             for (const int32_t* x = arows.row_begin(v); x != arows.row_end(v); ++x) {
-                if (!outside(dm, *x, am, v)) continue;
+                if (!outside(dm, dspan, *x, am, v)) continue;
                 for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
                     if (*b != v && !a.has(v, *b))
                         c5.violate(name(v) + " v " + name(*b) + " missing (A\xC2\xB7" "D via " + name(*x) + ")");
