@@ -203,7 +203,6 @@ void Run::choose_vertices() {
             if (node_of_[p.first] && node_of_[p.second]) from[kept++] = {node_of_[p.first], node_of_[p.second]};
         from.resize(kept);
         to = std::move(from);
-        std::vector<VarPair>().swap(from);
     };
     renumber(build_.requires, result_.requires);
     renumber(build_.excludes, result_.excludes);

@@ -326,9 +326,9 @@ struct Run {
     // f is proved forced by the job's assumption a: when f is a literal of a's sign whose job
     // has finished, everything f forces is forced too (a requires f and f forces it). With
     // `wait`, a requirement that another worker is proving right now, in an earlier unit, is
-    // waited for; waiting only on earlier units cannot deadlock.
-    // A literal in the result of a requirement already inherited from forces nothing more
-    // than that result: skipping it keeps long chains of requirements linear, not cubic.
+    // waited for; waiting only on earlier units cannot deadlock. A literal in the result of a
+    // requirement already inherited from forces nothing beyond that result: skipping it keeps
+    // long chains of requirements from costing cubic time.
     void inherit(BuildWorker& w, int32_t a, int32_t f, bool wait) {
         if ((f > 0) != (a > 0) || !has_job(f)) return;
         const int32_t fc = code_of(f);
@@ -804,7 +804,7 @@ void schedule(Run& run, int32_t n, const Mig* mig) {
 
 // Lists of pairs that may hold tens of millions of entries: counted first, so that each is
 // allocated once at its final size, then filled row by row of the first member and each row
-// sorted. The store's entries are let go as they are read.
+// sorted.
 class PairRows {
 public:
     PairRows(std::vector<VarPair>& out, int32_t n) : out_(out), end_(static_cast<size_t>(n) + 2, 0) {}
@@ -830,7 +830,8 @@ private:
 
 // A pair of the other sign is listed by the earlier of its two jobs, and by the later one only
 // when it inherited it: taking it from the earlier one alone gives each pair once. A requires
-// arc comes only from its own job, whose result is sorted.
+// arc comes only from its own job, whose result is sorted. The store's entries are let go as
+// they are read.
 void collect_pairs(Run& run, GraphBuildResult& result) {
     const int32_t n = run.formula.num_variables;
     PairRows excludes(result.excludes, n), atleastone(result.atleastone, n),
