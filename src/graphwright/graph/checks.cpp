@@ -24,19 +24,56 @@ struct Check {
     }
 };
 
-// Membership in a relation: a bit test when the matrices fit the budget, a row search otherwise.
+// A relation as bit rows when the matrices fit the budget, else as sorted adjacency rows. With
+// the matrices no rows are built: for graphs of tens of millions of links those would cost as much
+// memory as the lists themselves. Either way a row is visited in increasing order.
 class Relation {
 public:
-    Relation(Csr rows, bool dense) : csr_(std::move(rows)) {
-        if (dense) matrix_ = std::make_unique<BitMatrix>(BitMatrix::from_csr(csr_));
+    Relation(int32_t n, const Links& links, bool symmetric, bool dense) {
+        if (!dense) {
+            csr_ = Csr::from_links(n, links, symmetric);
+            return;
+        }
+        matrix_ = std::make_unique<BitMatrix>(n);
+        for (const Link& l : links) {
+            matrix_->set(l.first - 1, l.second - 1);
+            if (symmetric) matrix_->set(l.second - 1, l.first - 1);
+        }
+        // Only the words between a row's first and last element can hold a bit of it.
+        lo_.assign(size_t(n), 0);
+        hi_.assign(size_t(n), 0);
+        for (int32_t v = 0; v < n; ++v) {
+            const uint64_t* r = matrix_->row(v);
+            int32_t w = 0;
+            while (w < matrix_->words && r[w] == 0) ++w;
+            if (w == matrix_->words) continue;
+            int32_t e = matrix_->words;
+            while (r[e - 1] == 0) --e;
+            lo_[v] = w;
+            hi_[v] = e;
+        }
     }
     bool has(int32_t v, int32_t w) const { return matrix_ ? matrix_->get(v, w) : csr_.has(v, w); }
-    const Csr& rows() const { return csr_; }
     const BitMatrix* matrix() const { return matrix_.get(); }
+    int32_t lo(int32_t v) const { return lo_[v]; }
+    int32_t hi(int32_t v) const { return hi_[v]; }
+
+    template <class Visit>
+    void each(int32_t v, Visit visit) const {
+        if (!matrix_) {
+            for (const int32_t* x = csr_.row_begin(v); x != csr_.row_end(v); ++x) visit(*x);
+            return;
+        }
+        const uint64_t* r = matrix_->row(v);
+        for (int32_t w = lo_[v]; w < hi_[v]; ++w)
+            for (uint64_t bits = r[w]; bits; bits &= bits - 1)
+                visit(int32_t(w * 64 + __builtin_ctzll(bits)));
+    }
 
 private:
     Csr csr_;
     std::unique_ptr<BitMatrix> matrix_;
+    std::vector<int32_t> lo_, hi_;
 };
 
 // The links of a list inside 1..n: the list itself when all are, else a copy without the others.
@@ -96,73 +133,49 @@ Json run_checks(const CheckInput& in) {
         if (!seen.insert(s).second) c7.violate("duplicate name '" + s + "'");
 
     const bool dense = 1e9 * in.max_matrix_memory_gb >= BitMatrix::bytes_for(n) * 3;
-    Relation d(Csr::from_links(n, requires_, false), dense);
-    Relation c(Csr::from_links(n, excludes, true), dense);
-    Relation a(Csr::from_links(n, atleastone, true), dense);
-    const Csr& drows = d.rows();
-    const Csr& crows = c.rows();
-    const Csr& arows = a.rows();
+    Relation d(n, requires_, false, dense);
+    Relation c(n, excludes, true, dense);
+    Relation a(n, atleastone, true, dense);
 
     // With the matrices, a whole row is tested a word at a time first: the per-element loops below
     // run only for a pair of rows that may hold a violation, so passing graphs cost rows x words.
-    // Only the words between a row's first and last element can hold a bit of it.
-    struct Span {
-        std::vector<int32_t> lo, hi;
-    };
-    auto span_of = [&](const Csr& rows) {
-        Span s;
-        if (!dense) return s;
-        s.lo.assign(size_t(n), 0);
-        s.hi.assign(size_t(n), 0);
-        for (int32_t v = 0; v < n; ++v)
-            if (rows.degree(v) > 0) {
-                s.lo[v] = *rows.row_begin(v) >> 6;
-                s.hi[v] = (*(rows.row_end(v) - 1) >> 6) + 1;
-            }
-        return s;
-    };
-    const Span dspan = span_of(drows), cspan = span_of(crows), aspan = span_of(arows);
-    auto outside = [&](const BitMatrix* m, const Span& ms, int32_t x, const BitMatrix* in, int32_t v) {
+    // Row x of m has no bit in row v of `in` but v itself.
+    auto outside = [&](const Relation& m, int32_t x, const Relation& in, int32_t v) {
         if (!dense) return true;
-        const uint64_t* rx = m->row(x);
-        const uint64_t* rv = in->row(v);
-        for (int32_t w = ms.lo[x]; w < ms.hi[x]; ++w) {
+        const uint64_t* rx = m.matrix()->row(x);
+        const uint64_t* rv = in.matrix()->row(v);
+        for (int32_t w = m.lo(x); w < m.hi(x); ++w) {
             uint64_t bits = rx[w] & ~rv[w];
             if (w == (v >> 6)) bits &= ~(uint64_t(1) << (v & 63));
             if (bits) return true;
         }
         return false;
     };
-    auto meets = [&](const BitMatrix* m, const Span& ms, int32_t x, const BitMatrix* other, const Span& os,
-                     int32_t v) {
+    auto meets = [&](const Relation& m, int32_t x, const Relation& other, int32_t v) {
         if (!dense) return true;
-        const uint64_t* rx = m->row(x);
-        const uint64_t* rv = other->row(v);
-        for (int32_t w = std::max(ms.lo[x], os.lo[v]), end = std::min(ms.hi[x], os.hi[v]); w < end; ++w)
+        const uint64_t* rx = m.matrix()->row(x);
+        const uint64_t* rv = other.matrix()->row(v);
+        for (int32_t w = std::max(m.lo(x), other.lo(v)), end = std::min(m.hi(x), other.hi(v)); w < end; ++w)
             if (rx[w] & rv[w]) return true;
         return false;
     };
-    const BitMatrix* dm = d.matrix();
-    const BitMatrix* cm = c.matrix();
-    const BitMatrix* am = a.matrix();
 
     for (int32_t v = 0; v < n; ++v)
-        for (const int32_t* x = drows.row_begin(v); x != drows.row_end(v); ++x) {
-            if (outside(dm, dspan, *x, dm, v)) {
-                for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
-                    if (*b != v && !d.has(v, *b))
-                        c1.violate(name(v) + " -> " + name(*b) + " missing (via " + name(*x) + ")");
-            }
-            if (dense && !c.has(*x, v) && !outside(cm, cspan, *x, cm, v) && !meets(cm, cspan, *x, dm, dspan, v)) continue;
-            for (const int32_t* y = crows.row_begin(*x); y != crows.row_end(*x); ++y) {
-                if (*y != v && !c.has(v, *y))
-                    c2.violate(name(v) + " # " + name(*y) + " missing (" + name(v) + " -> " + name(*x) + ")");
-                if (*y == v)
-                    c6.violate(name(v) + " requires " + name(*x) + ", which excludes " + name(v));
-                else if (*x < *y && d.has(v, *y))
-                    c6.violate(name(v) + " requires " + name(*x) + " and " + name(*y) + ", which exclude each other");
-            }
-        }
+        d.each(v, [&](int32_t x) {
+            if (outside(d, x, d, v))
+                d.each(x, [&](int32_t b) {
+                    if (b != v && !d.has(v, b)) c1.violate(name(v) + " -> " + name(b) + " missing (via " + name(x) + ")");
+                });
+            if (dense && !c.has(x, v) && !outside(c, x, c, v) && !meets(c, x, d, v)) return;
+            c.each(x, [&](int32_t y) {
+                if (y != v && !c.has(v, y))
+                    c2.violate(name(v) + " # " + name(y) + " missing (" + name(v) + " -> " + name(x) + ")");
+                if (y == v)
+                    c6.violate(name(v) + " requires " + name(x) + ", which excludes " + name(v));
+                else if (x < y && d.has(v, y))
+                    c6.violate(name(v) + " requires " + name(x) + " and " + name(y) + ", which exclude each other");
+            });
+        });
 
     if (in.excludes_from_arcs) c3.violate("the excludes file has an *Arcs section instead of *Edges");
     for (int32_t v = 0; v < n; ++v)
@@ -179,20 +192,22 @@ Json run_checks(const CheckInput& in) {
     c5.applicable = in.has_atleastone;
     if (in.has_atleastone) {
         for (int32_t v = 0; v < n; ++v)
-            for (const int32_t* x = crows.row_begin(v); x != crows.row_end(v); ++x) {
-                if (!outside(am, aspan, *x, dm, v)) continue;
-                for (const int32_t* b = arows.row_begin(*x); b != arows.row_end(*x); ++b)
-                    if (*b != v && !d.has(v, *b))
-                        c5.violate(name(v) + " -> " + name(*b) + " missing (C\xC2\xB7" "A: " + name(v) + " # " +
-                                   name(*x) + ", " + name(*x) + " v " + name(*b) + ")");
-            }
+            c.each(v, [&](int32_t x) {
+                if (!outside(a, x, d, v)) return;
+                a.each(x, [&](int32_t b) {
+                    if (b != v && !d.has(v, b))
+                        c5.violate(name(v) + " -> " + name(b) + " missing (C\xC2\xB7" "A: " + name(v) + " # " +
+                                   name(x) + ", " + name(x) + " v " + name(b) + ")");
+                });
+            });
         for (int32_t v = 0; v < n; ++v)
-            for (const int32_t* x = arows.row_begin(v); x != arows.row_end(v); ++x) {
-                if (!outside(dm, dspan, *x, am, v)) continue;
-                for (const int32_t* b = drows.row_begin(*x); b != drows.row_end(*x); ++b)
-                    if (*b != v && !a.has(v, *b))
-                        c5.violate(name(v) + " v " + name(*b) + " missing (A\xC2\xB7" "D via " + name(*x) + ")");
-            }
+            a.each(v, [&](int32_t x) {
+                if (!outside(d, x, a, v)) return;
+                d.each(x, [&](int32_t b) {
+                    if (b != v && !a.has(v, b))
+                        c5.violate(name(v) + " v " + name(b) + " missing (A\xC2\xB7" "D via " + name(x) + ")");
+                });
+            });
         if (in.has_implied) {
             Links req = requires_, imp = implied;
             for (Links* l : {&req, &imp}) {

@@ -136,6 +136,52 @@ const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symm
     return storage;
 }
 
+namespace {
+
+// Conflicts {i, x} (sorted set pairs, i < x) that no skeleton arc explains, with bit rows of the
+// conflicts: i -> q and q excludes x, or the same from x's side. The union of the rows of i's
+// skeleton successors marks what i inherits. An entry (x, i) with x < i is met as a bit of row i
+// below i, in increasing order of i, so a cursor per row of the list finds it.
+Links primitive_conflicts_dense(int32_t m, const Csr& skeleton, const Links& conflicts) {
+    BitMatrix c(m);
+    std::vector<uint64_t> row_start(size_t(m) + 1, 0);
+    for (const Link& l : conflicts) {
+        c.set(l.first - 1, l.second - 1);
+        c.set(l.second - 1, l.first - 1);
+        ++row_start[size_t(l.first)];
+    }
+    for (int32_t i = 0; i < m; ++i) row_start[i + 1] += row_start[i];
+    std::vector<uint64_t> cursor(row_start.begin(), row_start.end() - 1);
+    std::vector<char> derived(conflicts.size(), 0);
+    std::vector<uint64_t> inherited(size_t(c.words));
+    for (int32_t i = 0; i < m; ++i) {
+        std::fill(inherited.begin(), inherited.end(), 0);
+        for (const int32_t* q = skeleton.row_begin(i); q != skeleton.row_end(i); ++q) {
+            const uint64_t* r = c.row(*q);
+            for (int32_t w = 0; w < c.words; ++w) inherited[w] |= r[w];
+        }
+        auto has = [&](int32_t x) { return (inherited[x >> 6] >> (x & 63)) & 1u; };
+        for (uint64_t p = row_start[i]; p < row_start[i + 1]; ++p)
+            if (has(conflicts[p].second - 1)) derived[p] = 1;
+        const uint64_t* r = c.row(i);
+        for (int32_t w = 0; w <= (i >> 6); ++w) {
+            uint64_t bits = r[w];
+            if (w == (i >> 6)) bits &= (uint64_t(1) << (i & 63)) - 1;
+            for (; bits; bits &= bits - 1) {
+                const int32_t x = w * 64 + __builtin_ctzll(bits);
+                if (has(x)) derived[cursor[x]] = 1;
+                ++cursor[x];
+            }
+        }
+    }
+    Links out;
+    for (size_t p = 0; p < conflicts.size(); ++p)
+        if (!derived[p]) out.push_back(conflicts[p]);
+    return out;
+}
+
+}  // namespace
+
 MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requires_, const Links& excludes,
                             const Links* atleastone, double max_matrix_memory_gb) {
     MinimalForm form;
@@ -146,13 +192,15 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
     if (!form.sparse) {
         BitMatrix reach = BitMatrix::from_csr(r);
-        BitMatrix scratch(1);
-        scratch = BitMatrix(m);  // one row is used; a full matrix keeps or_row's word count uniform
+        std::vector<uint64_t> below(size_t(reach.words));
         for (int32_t i = 0; i < m; ++i) {
-            std::fill(scratch.row(0), scratch.row(0) + scratch.words, 0);
-            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t) scratch.or_row(0, reach, *t);
+            std::fill(below.begin(), below.end(), 0);
+            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t) {
+                const uint64_t* row = reach.row(*t);
+                for (int32_t w = 0; w < reach.words; ++w) below[w] |= row[w];
+            }
             for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
-                if (!scratch.get(0, *t)) form.skeleton.emplace_back(i + 1, *t + 1);
+                if (!((below[*t >> 6] >> (*t & 63)) & 1u)) form.skeleton.emplace_back(i + 1, *t + 1);
         }
     } else {
         std::vector<int32_t> stamp(size_t(m), -1);
@@ -172,12 +220,19 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
         form.primitive_atleastone = primitive_edges(a, r, a);
     }
     r = Csr();
-    Csr e = Csr::from_links(m, links_of_sets(sets, excludes, true, storage), true);
-    Links().swap(storage);
     // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
     // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
-    // skeleton arcs suffice, which keeps long chains from costing cubic time.
-    form.primitive_conflicts = primitive_edges(Csr::from_links(m, form.skeleton, false), e, e);
+    // skeleton arcs suffice, which keeps long chains from costing cubic time. With bit rows the
+    // conflicts need no adjacency rows of their own, which cost as much as their list.
+    const Csr skeleton = Csr::from_links(m, form.skeleton, false);
+    const Links& conflicts = links_of_sets(sets, excludes, true, storage);
+    if (!form.sparse) {
+        form.primitive_conflicts = primitive_conflicts_dense(m, skeleton, conflicts);
+    } else {
+        Csr e = Csr::from_links(m, conflicts, true);
+        Links().swap(storage);
+        form.primitive_conflicts = primitive_edges(skeleton, e, e);
+    }
     return form;
 }
 

@@ -1,6 +1,9 @@
 #include "graphwright/solve/build_graphs.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -837,6 +840,17 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
     PairRows excludes(result.excludes, n), atleastone(result.atleastone, n),
         crosscheck(result.or_graph_crosscheck, n);
     size_t arcs = 0;
+    // The store's rows are small blocks of the heap that free() keeps: handed back to the system
+    // every few megabytes, so that the lists filled here take their place instead of adding up.
+    size_t taken = 0;
+    auto hand_back = [&](size_t codes) {
+        taken += codes;
+        if (taken < (size_t{1} << 22)) return;
+        taken = 0;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    };
     auto visit = [&](bool take, auto&& on_requires, auto&& on_excludes, auto&& on_atleastone,
                      auto&& on_crosscheck) {
         for (int32_t v : run.queried) {
@@ -845,6 +859,7 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
                 const std::vector<int32_t> codes =
                     take ? run.store->take(code_of(a)) : std::vector<int32_t>();
                 const std::vector<int32_t>& list = take ? codes : run.store->forced(code_of(a));
+                if (take) hand_back(codes.size());
                 for (int32_t c : list) {
                     const int32_t u = c >> 1;
                     const int32_t f = literal_of(c);
