@@ -128,6 +128,7 @@ struct BuildWorker {
     std::vector<int32_t> held_back;  // candidates left for a later round of the job
     std::vector<int32_t> confirmed;
     std::vector<uint8_t> candidate_marks;
+    std::vector<uint64_t> code_bits;  // all zero between uses
     std::vector<std::vector<uint8_t>> models;
     Marks known;      // literals the current job's assumption is known to force
     Marks passed_on;  // literals in the result of a requirement the job has inherited from
@@ -685,15 +686,29 @@ struct Run {
     }
 
     // The job's result as sorted literal codes over the queried variables, without its own.
-    std::vector<int32_t> result_codes(const BuildWorker& w, int32_t a) const {
+    // A result that holds a good part of all literals is sorted through a bit per code: its
+    // order (the chain forward, then the other chain backward) can drive a comparison sort to
+    // its slowest case.
+    std::vector<int32_t> result_codes(BuildWorker& w, int32_t a) const {
         std::vector<int32_t> codes;
         codes.reserve(w.literals.size());
         for (int32_t k : w.literals) {
             const int32_t u = std::abs(k);
             if (u != std::abs(a) && valid_variable(u) && is_queried[u]) codes.push_back(code_of(k));
         }
-        std::sort(codes.begin(), codes.end());
-        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        std::vector<uint64_t>& bits = w.code_bits;
+        if (codes.size() < bits.size()) {
+            std::sort(codes.begin(), codes.end());
+            codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+            return codes;
+        }
+        for (int32_t c : codes) bits[size_t(c) >> 6] |= uint64_t{1} << (c & 63);
+        codes.clear();
+        for (size_t i = 0; i < bits.size(); ++i) {
+            for (uint64_t b = bits[i]; b; b &= b - 1)
+                codes.push_back(static_cast<int32_t>(i * 64 + static_cast<size_t>(__builtin_ctzll(b))));
+            bits[i] = 0;
+        }
         return codes;
     }
 
@@ -979,6 +994,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
+        w->code_bits.assign((2 * static_cast<size_t>(n) + 2 + 63) / 64, 0);
         if (mig) {
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
