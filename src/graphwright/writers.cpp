@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 
 namespace graphwright {
@@ -135,6 +136,13 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
             out.num(i + 1).ch(' ').text(line).ch('\n');
         }
         out.text(directed ? "*Arcs\n" : "*Edges\n");
+        out.flush();
+        // Tens of millions of lines: written from one buffer, each source formatted once per row.
+        std::vector<char> buf(size_t{1} << 20);
+        size_t used = 0;
+        char head[16];
+        size_t head_size = 0;
+        int last = 0;
         for (const Link& l : links) {
             if (l.first < 1 || l.first > n || l.second < 1 || l.second > n) {
                 error = "internal error: link " + std::to_string(l.first) + " " + std::to_string(l.second) +
@@ -142,8 +150,21 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
                         ". Please report it with the input file.";
                 return false;
             }
-            out.num(l.first).ch(' ').num(l.second).ch('\n');
+            if (l.first != last) {
+                last = l.first;
+                head_size = size_t(std::to_chars(head, head + sizeof head - 1, l.first).ptr - head);
+                head[head_size++] = ' ';
+            }
+            if (used + 32 > buf.size()) {
+                file.stream.write(buf.data(), static_cast<std::streamsize>(used));
+                used = 0;
+            }
+            std::memcpy(buf.data() + used, head, head_size);
+            used += head_size;
+            used = size_t(std::to_chars(buf.data() + used, buf.data() + buf.size(), l.second).ptr - buf.data());
+            buf[used++] = '\n';
         }
+        file.stream.write(buf.data(), static_cast<std::streamsize>(used));
     }
     return file.commit(error);
 }
