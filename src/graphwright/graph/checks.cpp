@@ -30,6 +30,9 @@ struct Check {
 class Relation {
 public:
     Relation(int32_t n, const Links& links, bool symmetric, bool dense) {
+        lo_.assign(size_t(n), 0);
+        hi_.assign(size_t(n), 0);
+        if (links.empty()) return;  // no matrix: at tens of thousands of vertices it is large
         if (!dense) {
             csr_ = Csr::from_links(n, links, symmetric);
             return;
@@ -40,8 +43,6 @@ public:
             if (symmetric) matrix_->set(l.second - 1, l.first - 1);
         }
         // Only the words between a row's first and last element can hold a bit of it.
-        lo_.assign(size_t(n), 0);
-        hi_.assign(size_t(n), 0);
         for (int32_t v = 0; v < n; ++v) {
             const uint64_t* r = matrix_->row(v);
             int32_t w = 0;
@@ -53,7 +54,9 @@ public:
             hi_[v] = e;
         }
     }
-    bool has(int32_t v, int32_t w) const { return matrix_ ? matrix_->get(v, w) : csr_.has(v, w); }
+    bool has(int32_t v, int32_t w) const {
+        return matrix_ ? matrix_->get(v, w) : csr_.n > 0 && csr_.has(v, w);
+    }
     const BitMatrix* matrix() const { return matrix_.get(); }
     int32_t lo(int32_t v) const { return lo_[v]; }
     int32_t hi(int32_t v) const { return hi_[v]; }
@@ -61,6 +64,7 @@ public:
     template <class Visit>
     void each(int32_t v, Visit visit) const {
         if (!matrix_) {
+            if (csr_.n == 0) return;
             for (const int32_t* x = csr_.row_begin(v); x != csr_.row_end(v); ++x) visit(*x);
             return;
         }
@@ -140,12 +144,14 @@ Json run_checks(const CheckInput& in) {
     // With the matrices, a whole row is tested a word at a time first: the per-element loops below
     // run only for a pair of rows that may hold a violation, so passing graphs cost rows x words.
     // Row x of m has no bit in row v of `in` but v itself.
+    // A relation without links has no matrix: its rows are empty.
     auto outside = [&](const Relation& m, int32_t x, const Relation& in, int32_t v) {
         if (!dense) return true;
+        if (!m.matrix()) return false;
         const uint64_t* rx = m.matrix()->row(x);
-        const uint64_t* rv = in.matrix()->row(v);
+        const uint64_t* rv = in.matrix() ? in.matrix()->row(v) : nullptr;
         for (int32_t w = m.lo(x); w < m.hi(x); ++w) {
-            uint64_t bits = rx[w] & ~rv[w];
+            uint64_t bits = rx[w] & ~(rv ? rv[w] : 0);
             if (w == (v >> 6)) bits &= ~(uint64_t(1) << (v & 63));
             if (bits) return true;
         }
@@ -153,6 +159,7 @@ Json run_checks(const CheckInput& in) {
     };
     auto meets = [&](const Relation& m, int32_t x, const Relation& other, int32_t v) {
         if (!dense) return true;
+        if (!m.matrix() || !other.matrix()) return false;
         const uint64_t* rx = m.matrix()->row(x);
         const uint64_t* rv = other.matrix()->row(v);
         for (int32_t w = std::max(m.lo(x), other.lo(v)), end = std::min(m.hi(x), other.hi(v)); w < end; ++w)
