@@ -7,8 +7,11 @@
 # solver, the size of the minimal form (skeleton arcs + primitive conflicts) and both peaks.
 # BENCH_GEN="2000 4000" adds formulas of that many features made by gen_fm.py (next to the
 # reference), one per seed of BENCH_SEEDS (default "1 2"). BENCH_TIMEOUT (seconds, default
-# 1200) ends a run that takes longer. Measures only: a failing model is reported with its exit
-# code, never fails the build.
+# 1200) ends a run that takes longer. BENCH_CHAINS="5500" adds the huge-output formula of
+# bench/gen_chains.py of that length (2 x 5500 options, 60.5 million relations): the results table
+# gives its write and check times and peak memory; it has no reference run, since the reference
+# would print every relation. Measures only: a failing model is reported with its exit code,
+# never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
 shift
@@ -41,6 +44,11 @@ if [ -n "${BENCH_GEN:-}" ] && [ -n "$ORACLE" ]; then
     done
   done
 fi
+
+for length in ${BENCH_CHAINS:-}; do
+  f="$WORK/chains-$length.dimacs"
+  python3 "$ROOT/bench/gen_chains.py" --length "$length" --out "$f" && models+=("$f")
+done
 
 # Seconds and peak megabytes of one timed command: "wall peak exit".
 timed() {
@@ -101,7 +109,7 @@ PY
     printf "$row\n"
     if [ "$t" = 2 ]; then ours_wall=$wall; ours_peak=$peak; ours_code=$code; ours_line=$line; fi
   done
-  if [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]]; then
+  if [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]] && [[ "$name" != chains-* ]]; then
     read -r ref_wall ref_peak ref_code < <(timed_best "$ORACLE" --threads 2 "$m")
     [ "$ref_code" = 0 ] || ref_wall="failed($ref_code)"
     [ "$ours_code" = 0 ] || ours_wall="failed($ours_code)"
