@@ -76,12 +76,6 @@ BitMatrix BitMatrix::from_csr(const Csr& csr) {
     return m;
 }
 
-void BitMatrix::or_row(int32_t a, const BitMatrix& other, int32_t b) {
-    uint64_t* dst = row(a);
-    const uint64_t* src = other.row(b);
-    for (int32_t i = 0; i < words; ++i) dst[i] |= src[i];
-}
-
 namespace {
 
 // Canonical numbering: sets in the order of their smallest member.

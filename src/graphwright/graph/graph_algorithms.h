@@ -41,7 +41,6 @@ struct BitMatrix {
     BitMatrix() = default;
     explicit BitMatrix(int32_t n);
     static BitMatrix from_csr(const Csr& csr);
-    void or_row(int32_t a, const BitMatrix& other, int32_t b);
 
     bool get(int32_t i, int32_t j) const { return (row(i)[j >> 6] >> (j & 63)) & 1u; }
     void set(int32_t i, int32_t j) { row(i)[j >> 6] |= uint64_t(1) << (j & 63); }

@@ -21,16 +21,26 @@ TEST(Csr, RowsAreSortedWithoutDuplicates) {
     EXPECT_FALSE(t.has(0, 1));
 }
 
-TEST(BitMatrix, FromCsrAndOrRow) {
+TEST(BitMatrix, FromCsr) {
     Csr g = Csr::from_links(70, {{1, 70}, {2, 65}, {2, 1}}, false);
     BitMatrix m = BitMatrix::from_csr(g);
     EXPECT_EQ(m.words, 2);
     EXPECT_TRUE(m.get(0, 69));
     EXPECT_FALSE(m.get(69, 0));
-    m.or_row(0, m, 1);
-    EXPECT_TRUE(m.get(0, 64));
-    EXPECT_TRUE(m.get(0, 0));
-    EXPECT_TRUE(m.get(0, 69));
+    EXPECT_TRUE(m.get(1, 64));
+    EXPECT_TRUE(m.get(1, 0));
+    EXPECT_FALSE(m.get(0, 64));
+}
+
+TEST(Csr, RowsThroughAVertexMapLeaveOutUnmappedEnds) {
+    // Variables 1..5; only 2, 4 and 5 are vertices, numbered 1..3.
+    const std::vector<int32_t> vertex{0, 0, 1, 0, 2, 3};
+    Csr g = Csr::from_links(3, {{2, 4}, {4, 5}, {1, 2}, {2, 3}, {5, 2}, {2, 4}}, false, vertex);
+    EXPECT_EQ(g.cols.size(), 3u);  // the repeated 2 -> 4 once, the links of 1 and 3 left out
+    EXPECT_TRUE(g.has(0, 1));
+    EXPECT_TRUE(g.has(1, 2));
+    EXPECT_TRUE(g.has(2, 0));
+    EXPECT_FALSE(g.has(0, 2));
 }
 
 TEST(StronglyConnected, CycleFormsOneSetAndNumberingIsCanonical) {
