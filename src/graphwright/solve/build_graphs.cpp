@@ -185,9 +185,10 @@ constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
-// better. Making the job's literal true, once a job, may take more updates than a candidate.
-// A worker goes back to its model with few variables true once this many flips have moved it
-// away.
+// better. Making the job's literal true, once a job, may take more updates than a candidate, up
+// to as many as the formula has clauses (a solver's model passes over each about once), between
+// the two limits below. A worker goes back to its model with few variables true once this many
+// flips have moved it away.
 constexpr size_t kRepairBudget = 256;
 constexpr size_t kRepairWork = size_t{1} << 14;
 constexpr size_t kRepairStartWork = size_t{1} << 20;
@@ -215,6 +216,7 @@ struct Run {
     std::unique_ptr<ResultStore> store;
     std::unique_ptr<CoveragePool> coverage;
     std::unique_ptr<RepairFormula> repair_formula;  // the solvers' formula
+    size_t repair_start_work = kRepairStartWork;
     std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
     std::atomic<size_t> cover_next{0};
     std::atomic<size_t> cover_done{0};
@@ -468,9 +470,9 @@ struct Run {
         ModelRepair& r = *w.repair;
         r.release();
         if (!sparse && r.loaded() && r.drift() <= kRepairDrift &&
-            r.make_true(a, 0, kRepairBudget, kRepairStartWork))
+            r.make_true(a, 0, kRepairBudget, repair_start_work))
             return true;
-        return r.load(w.repair_base) && r.make_true(a, 0, kRepairBudget, kRepairStartWork);
+        return r.load(w.repair_base) && r.make_true(a, 0, kRepairBudget, repair_start_work);
     }
 
     // Refutes the candidates that a few flips of a model make false, with a kept true. A job goes
@@ -988,7 +990,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         // no formula: the workers report that they cannot be initialised
     }
     // Without clauses of three or more literals, propagation settles every literal in reach.
-    if (mig && mig->weak_edges > 0) run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
+    if (mig && mig->weak_edges > 0) {
+        run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
+        run.repair_start_work = std::clamp(run.repair_formula->clauses(), kRepairWork, kRepairStartWork);
+    }
     clause_set.clear();
     clause_set.shrink_to_fit();
     std::vector<std::unique_ptr<BuildWorker>> workers;
