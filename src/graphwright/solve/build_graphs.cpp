@@ -186,9 +186,9 @@ constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better. Making the job's literal true, once a job, may take more updates than a candidate, up
-// to as many as the formula has clauses (a solver's model passes over each about once), between
-// the two limits below. A worker goes back to its model with few variables true once this many
-// flips have moved it away.
+// to twice as many as the formula has clauses (a solver's model passes over each about once),
+// between the two limits below. A worker goes back to its model with few variables true once
+// this many flips have moved it away.
 constexpr size_t kRepairBudget = 256;
 constexpr size_t kRepairWork = size_t{1} << 14;
 constexpr size_t kRepairStartWork = size_t{1} << 20;
@@ -992,7 +992,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     // Without clauses of three or more literals, propagation settles every literal in reach.
     if (mig && mig->weak_edges > 0) {
         run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
-        run.repair_start_work = std::clamp(run.repair_formula->clauses(), kRepairWork, kRepairStartWork);
+        run.repair_start_work = std::clamp(2 * run.repair_formula->clauses(), kRepairWork, kRepairStartWork);
     }
     clause_set.clear();
     clause_set.shrink_to_fit();
