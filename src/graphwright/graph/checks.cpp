@@ -143,8 +143,8 @@ Json run_checks(const CheckInput& in) {
 
     // With the matrices, a whole row is tested a word at a time first: the per-element loops below
     // run only for a pair of rows that may hold a violation, so passing graphs cost rows x words.
-    // Row x of m has no bit in row v of `in` but v itself.
-    // A relation without links has no matrix: its rows are empty.
+    // outside: row x of m has a bit other than v that row v of `in` lacks. A relation without
+    // links has no matrix: its rows are empty.
     auto outside = [&](const Relation& m, int32_t x, const Relation& in, int32_t v) {
         if (!dense) return true;
         if (!m.matrix()) return false;

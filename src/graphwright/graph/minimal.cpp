@@ -138,6 +138,17 @@ const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symm
 
 namespace {
 
+// The union of the rows of m that g's row i leads to, as words in `out`.
+void union_of_rows(const BitMatrix& m, const Csr& g, int32_t i, std::vector<uint64_t>& out) {
+    std::fill(out.begin(), out.end(), 0);
+    for (const int32_t* t = g.row_begin(i); t != g.row_end(i); ++t) {
+        const uint64_t* row = m.row(*t);
+        for (int32_t w = 0; w < m.words; ++w) out[w] |= row[w];
+    }
+}
+
+bool has_bit(const std::vector<uint64_t>& words, int32_t x) { return (words[x >> 6] >> (x & 63)) & 1u; }
+
 // Conflicts {i, x} (sorted set pairs, i < x) that no skeleton arc explains, with bit rows of the
 // conflicts: i -> q and q excludes x, or the same from x's side. The union of the rows of i's
 // skeleton successors marks what i inherits. An entry (x, i) with x < i is met as a bit of row i
@@ -155,21 +166,16 @@ Links primitive_conflicts_dense(int32_t m, const Csr& skeleton, const Links& con
     std::vector<char> derived(conflicts.size(), 0);
     std::vector<uint64_t> inherited(size_t(c.words));
     for (int32_t i = 0; i < m; ++i) {
-        std::fill(inherited.begin(), inherited.end(), 0);
-        for (const int32_t* q = skeleton.row_begin(i); q != skeleton.row_end(i); ++q) {
-            const uint64_t* r = c.row(*q);
-            for (int32_t w = 0; w < c.words; ++w) inherited[w] |= r[w];
-        }
-        auto has = [&](int32_t x) { return (inherited[x >> 6] >> (x & 63)) & 1u; };
+        union_of_rows(c, skeleton, i, inherited);
         for (uint64_t p = row_start[i]; p < row_start[i + 1]; ++p)
-            if (has(conflicts[p].second - 1)) derived[p] = 1;
+            if (has_bit(inherited, conflicts[p].second - 1)) derived[p] = 1;
         const uint64_t* r = c.row(i);
         for (int32_t w = 0; w <= (i >> 6); ++w) {
             uint64_t bits = r[w];
             if (w == (i >> 6)) bits &= (uint64_t(1) << (i & 63)) - 1;
             for (; bits; bits &= bits - 1) {
                 const int32_t x = w * 64 + __builtin_ctzll(bits);
-                if (has(x)) derived[cursor[x]] = 1;
+                if (has_bit(inherited, x)) derived[cursor[x]] = 1;
                 ++cursor[x];
             }
         }
@@ -194,13 +200,9 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
         BitMatrix reach = BitMatrix::from_csr(r);
         std::vector<uint64_t> below(size_t(reach.words));
         for (int32_t i = 0; i < m; ++i) {
-            std::fill(below.begin(), below.end(), 0);
-            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t) {
-                const uint64_t* row = reach.row(*t);
-                for (int32_t w = 0; w < reach.words; ++w) below[w] |= row[w];
-            }
+            union_of_rows(reach, r, i, below);
             for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
-                if (!((below[*t >> 6] >> (*t & 63)) & 1u)) form.skeleton.emplace_back(i + 1, *t + 1);
+                if (!has_bit(below, *t)) form.skeleton.emplace_back(i + 1, *t + 1);
         }
     } else {
         std::vector<int32_t> stamp(size_t(m), -1);
