@@ -51,41 +51,42 @@ bool AtomicFile::commit(std::string& error) {
 
 namespace {
 
-// Output is collected in a block and handed to the stream in large pieces.
+// Output is collected in a block and handed to the stream in large pieces. Graph files hold tens
+// of millions of lines, so appending stays a copy into a fixed buffer.
 class Block {
 public:
-    explicit Block(std::ofstream& out) : out_(out) { buf_.reserve(1 << 16); }
+    explicit Block(std::ofstream& out) : out_(out), buf_(kSize) {}
     ~Block() { flush(); }
-    Block& text(const std::string& s) {
-        buf_ += s;
-        return spill();
-    }
-    Block& text(const char* s) {
-        buf_ += s;
-        return spill();
-    }
-    Block& ch(char c) {
-        buf_ += c;
+    Block& bytes(const char* s, size_t n) {
+        if (used_ + n > kSize) {
+            flush();
+            if (n > kSize) {
+                out_.write(s, static_cast<std::streamsize>(n));
+                return *this;
+            }
+        }
+        std::memcpy(buf_.data() + used_, s, n);
+        used_ += n;
         return *this;
     }
+    Block& text(const std::string& s) { return bytes(s.data(), s.size()); }
+    Block& text(const char* s) { return bytes(s, std::strlen(s)); }
+    Block& ch(char c) { return bytes(&c, 1); }
     Block& num(long long v) {
         char tmp[24];
         auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
-        buf_.append(tmp, r.ptr);
-        return spill();
+        return bytes(tmp, size_t(r.ptr - tmp));
     }
     void flush() {
-        if (!buf_.empty()) out_.write(buf_.data(), static_cast<std::streamsize>(buf_.size()));
-        buf_.clear();
+        if (used_ > 0) out_.write(buf_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
     }
 
 private:
-    Block& spill() {
-        if (buf_.size() >= (1 << 16)) flush();
-        return *this;
-    }
+    static constexpr size_t kSize = size_t{1} << 20;
     std::ofstream& out_;
-    std::string buf_;
+    std::vector<char> buf_;
+    size_t used_ = 0;
 };
 
 void append_quoted(std::string& out, const std::string& s) {
@@ -136,10 +137,7 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
             out.num(i + 1).ch(' ').text(line).ch('\n');
         }
         out.text(directed ? "*Arcs\n" : "*Edges\n");
-        out.flush();
-        // Tens of millions of lines: written from one buffer, each source formatted once per row.
-        std::vector<char> buf(size_t{1} << 20);
-        size_t used = 0;
+        // Each source is formatted once per row: rows of the large graphs hold thousands of links.
         char head[16];
         size_t head_size = 0;
         int last = 0;
@@ -155,16 +153,8 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
                 head_size = size_t(std::to_chars(head, head + sizeof head - 1, l.first).ptr - head);
                 head[head_size++] = ' ';
             }
-            if (used + 32 > buf.size()) {
-                file.stream.write(buf.data(), static_cast<std::streamsize>(used));
-                used = 0;
-            }
-            std::memcpy(buf.data() + used, head, head_size);
-            used += head_size;
-            used = size_t(std::to_chars(buf.data() + used, buf.data() + buf.size(), l.second).ptr - buf.data());
-            buf[used++] = '\n';
+            out.bytes(head, head_size).num(l.second).ch('\n');
         }
-        file.stream.write(buf.data(), static_cast<std::streamsize>(used));
     }
     return file.commit(error);
 }
