@@ -411,18 +411,37 @@ struct KeelScanAPI::Impl {
     }
 
     int sample_in_session(const std::vector<int32_t>& assumptions,
-                          const std::vector<int32_t>& against, std::vector<uint8_t>& model) {
+                          const std::vector<int32_t>& against,
+                          const std::vector<int32_t>* one_of, std::vector<uint8_t>& model) {
         if (!prepare_session()) return 2;
         SatSolver& s = *session;
         try {
-            Minisat::vec<Minisat::Lit> assume, avoid;
-            if (!solver_literals(assumptions, assume) || !solver_literals(against, avoid)) return 2;
+            Minisat::vec<Minisat::Lit> assume, avoid, some;
+            if (!solver_literals(assumptions, assume) || !solver_literals(against, avoid) ||
+                (one_of && !solver_literals(*one_of, some)))
+                return 2;
+            // "Some literal of one_of is false" as a clause under a fresh selector, retired after
+            // the call.
+            Minisat::Lit selector = Minisat::lit_Undef;
+            if (one_of) {
+                selector = Minisat::mkLit(s.new_var());
+                Minisat::vec<Minisat::Lit> clause;
+                clause.push(~selector);
+                for (Minisat::Lit l : some) clause.push(~l);
+                s.add_clause(clause);
+                assume.push(selector);
+            }
             // Guided toward the negation of each literal to avoid.
             Minisat::vec<Minisat::Lit>& guides = s.guides();
             guides.clear();
             for (Minisat::Lit l : avoid) guides.push(~l);
             const bool sat = s.solve(assume);
             guides.clear();
+            if (selector != Minisat::lit_Undef) {
+                const bool by_clause = !sat && s.failed(selector);
+                s.add_unit(~selector);
+                if (by_clause) return 3;
+            }
             if (!sat) return 1;
             copy_model(s.model(), variables, model);
             return 0;
@@ -567,7 +586,14 @@ int KeelScanAPI::compute_backbone_incremental_literals(
 
 int KeelScanAPI::sample_model(const std::vector<int32_t>& assumptions,
                               const std::vector<int32_t>& against, std::vector<uint8_t>& model) {
-    return impl_->sample_in_session(assumptions, against, model);
+    return impl_->sample_in_session(assumptions, against, nullptr, model);
+}
+
+int KeelScanAPI::sample_model_or_prove(const std::vector<int32_t>& assumptions,
+                                       const std::vector<int32_t>& against,
+                                       const std::vector<int32_t>& one_of,
+                                       std::vector<uint8_t>& model) {
+    return impl_->sample_in_session(assumptions, against, &one_of, model);
 }
 
 void KeelScanAPI::print_backbone() { impl_->print_bb(); }

@@ -95,6 +95,11 @@ public:
     // `against` false as it can (n + 1 bytes as above). 0: found, 1: unsatisfiable, 2: failure.
     int sample_model(const std::vector<int32_t>& assumptions, const std::vector<int32_t>& against,
                      std::vector<uint8_t>& model);
+    // Like sample_model, but the model must make at least one literal of `one_of` false;
+    // 3: there is no such model, so every literal of `one_of` holds under `assumptions`.
+    int sample_model_or_prove(const std::vector<int32_t>& assumptions,
+                              const std::vector<int32_t>& against,
+                              const std::vector<int32_t>& one_of, std::vector<uint8_t>& model);
 
     // Prints the last global result on cv::out().
     void print_backbone();

@@ -377,29 +377,35 @@ struct Run {
         w.candidates.push_back(f);
     }
 
-    // Candidates that another candidate of a's sign with a finished job forces wait for a later
-    // round: proving that one settles them for free. Only the rest go to the solver now.
-    void hold_back(BuildWorker& w, int32_t a) {
-        w.held_back.clear();
+    // Marks in `below` the candidates that another candidate of a's sign with a finished job
+    // forces: proving that one settles them for free. None when that is every candidate
+    // (equivalent literals).
+    void mark_below(BuildWorker& w, int32_t a) {
         w.in_round.next();
         w.below.next();
         for (int32_t f : w.candidates) w.in_round.set(code_of(f));
+        size_t marked = 0;
         for (int32_t f : w.candidates) {
             const int32_t fc = code_of(f);
             if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) continue;
             for (int32_t c : store->forced(fc))
-                if (c != fc && w.in_round.has(c)) w.below.set(c);
+                if (c != fc && w.in_round.has(c) && !w.below.has(c)) {
+                    w.below.set(c);
+                    ++marked;
+                }
         }
+        if (marked == w.candidates.size()) w.below.next();
+    }
+
+    // The candidates marked below wait for a later round; only the rest go to the solver now.
+    void hold_back(BuildWorker& w) {
+        w.held_back.clear();
         size_t kept = 0;
         for (int32_t f : w.candidates) {
             if (w.below.has(code_of(f)))
                 w.held_back.push_back(f);
             else
                 w.candidates[kept++] = f;
-        }
-        if (kept == 0) {  // every candidate forces another one: equivalent literals
-            w.held_back.clear();
-            return;
         }
         w.candidates.resize(kept);
     }
@@ -555,20 +561,42 @@ struct Run {
         // A few candidates are probed first: a probe is far cheaper than a model of a large
         // formula, and the candidates left after the witnesses often hold.
         // Where most probes have proved their candidate so far, every job probes first; where
-        // hardly any did, only what the models leave is probed.
+        // hardly any did, only what the first model leaves is probed.
         const bool warm = w.probes > kProbeWarmUp;
-        const bool probe_first =
+        bool probed =
             (w.candidates.size() <= kProbeFirst && (!warm || 16 * w.proved_by_probing > w.probes)) ||
             (warm && 2 * w.proved_by_probing > w.probes);
-        if (probe_first) probe(w, a);
+        if (probed) probe(w, a);
         if (repair_formula && !w.candidates.empty())
             if (const int r = refute_by_repair(w, a)) return r;
+        bool marked = false;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
+            // Once probed, the candidates left mostly hold: a model must then make one of those
+            // that wait for nothing false, and where none can, one call proves them all.
+            w.confirmed.clear();
+            for (int pass = 0; probed && w.confirmed.empty() && pass < 2; ++pass) {
+                // Marked again when models refuted all that the others wait for.
+                if (!marked || pass > 0) mark_below(w, a);
+                marked = true;
+                for (int32_t f : w.candidates)
+                    if (!w.below.has(code_of(f))) w.confirmed.push_back(f);
+            }
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
             ++w.sampled_models;
-            const int r = w.api->sample_model(w.assumption, w.candidates, w.sample);
+            const int r =
+                probed ? w.api->sample_model_or_prove(w.assumption, w.candidates, w.confirmed,
+                                                      w.sample)
+                       : w.api->sample_model(w.assumption, w.candidates, w.sample);
             sampling += seconds_between(ts, Clock::now());
+            if (r == 3) {
+                hold_back(w);
+                w.candidates.clear();
+                w.candidates_to_solver += w.confirmed.size();
+                w.proved_candidates += w.confirmed.size();
+                accept_confirmed(w, a);
+                return 0;
+            }
             if (r != 0) return r;
             ++w.solver_solutions;
             w.pool->add(w.sample);
@@ -576,10 +604,18 @@ struct Run {
             const bool few = refute_by_model(w, w.sample, w.refuted_by_witness);
             if (w.repair && !w.candidates.empty() && w.candidates.size() < before)
                 repair_from_sample(w, a);
-            if (few) break;
+            // Unprobed, a model that refutes few leaves the rest to the probes and the backbone
+            // call; probed, each model refutes at least one, and the call that finds none left
+            // proves the rest.
+            if (!probed && !w.candidates.empty()) {
+                if (few) break;
+                probe(w, a);
+                probed = true;
+            }
         }
-        if (!probe_first) probe(w, a);
-        hold_back(w, a);
+        if (!probed) probe(w, a);
+        if (!w.candidates.empty()) mark_below(w, a);
+        hold_back(w);
         if (w.candidates.empty()) return 0;
 
         for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] |= f > 0 ? 1 : 2;
@@ -597,13 +633,17 @@ struct Run {
         for (const auto& model : w.models) w.pool->add(model);
         w.proved_candidates += w.confirmed.size();
         w.refuted_candidates += w.candidates.size() - w.confirmed.size();
-        // Every proved literal first, so that what they pass on is not counted twice.
+        accept_confirmed(w, a);
+        return 0;
+    }
+
+    // Every proved literal first, so that what they pass on is not counted twice.
+    void accept_confirmed(BuildWorker& w, int32_t a) {
         for (int32_t f : w.confirmed) {
             w.known.set(code_of(f));
             w.literals.push_back(f);
         }
         for (int32_t f : w.confirmed) inherit(w, a, f, false);
-        return 0;
     }
 
     int graph_job(BuildWorker& w, int32_t a) {

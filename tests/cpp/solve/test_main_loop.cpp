@@ -207,6 +207,43 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
     }
 }
 
+// Requirements that neither propagation nor a failed-literal probe shows: a forces f through
+// the four clauses (-a | +-x | +-y | f), and the gadgets are chained f -> next a. No model can
+// refute these candidates, so the steered model's call proves them all at once, without a
+// backbone call. Free variables and a long clause give the pool and the repairs work too.
+TEST(BuildGraphs, CandidatesNoProbeShowsAreProvedByOneCall) {
+    const int gadgets = 3;
+    Clauses clauses;
+    for (int g = 0; g < gadgets; ++g) {
+        const int a = 4 * g + 1, x = a + 1, y = a + 2, f = a + 3;
+        for (int sx : {1, -1})
+            for (int sy : {1, -1}) clauses.push_back({-a, sx * x, sy * y, f});
+        if (g + 1 < gadgets) clauses.push_back({-f, f + 1});
+    }
+    const int n = 4 * gadgets + 2;
+    clauses.push_back({-(n - 1), n, 2, -6});
+    const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
+    const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
+    std::vector<int32_t> queried;
+    for (int v = 1; v <= n; ++v)
+        if (bb.value[v] == 0) queried.push_back(v);
+    const Relations expect = brute_relations(models, queried);
+    for (int threads : {1, 2})
+        for (bool or_graph : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (or_graph ? ", or-graph" : ""));
+            GraphBuildOptions o = options(threads, true);
+            o.or_graph = or_graph;
+            const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
+            ASSERT_EQ(r.status, 0) << r.message;
+            EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+            EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+            EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
+            EXPECT_GT(r.proved_candidates, 0u);
+            EXPECT_EQ(r.refuted_candidates, 0u);
+            EXPECT_EQ(r.backbone_calls, 0u);
+        }
+}
+
 TEST(BuildGraphs, ThreadPlan) {
     const int cores = graphwright::hardware_threads();
     const std::string over = "requested " + std::to_string(cores + 3) + " threads but only " +
