@@ -58,6 +58,31 @@ public:
         return matrix_ ? matrix_->get(v, w) : csr_.n > 0 && csr_.has(v, w);
     }
     const BitMatrix* matrix() const { return matrix_.get(); }
+    void release() {
+        matrix_.reset();
+        csr_ = Csr();
+    }
+    // The links of the bit rows in order; of a symmetric relation each pair once, smaller first.
+    Links links(bool symmetric) const {
+        Links out;
+        if (!matrix_) return out;
+        size_t count = 0;
+        for (int32_t v = 0; v < int32_t(lo_.size()); ++v) {
+            const uint64_t* r = matrix_->row(v);
+            for (int32_t w = lo_[v]; w < hi_[v]; ++w) count += size_t(__builtin_popcountll(r[w]));
+        }
+        out.reserve(symmetric ? count / 2 : count);
+        for (int32_t v = 0; v < int32_t(lo_.size()); ++v) {
+            const uint64_t* r = matrix_->row(v);
+            // Of a symmetric row only the bits above v.
+            for (int32_t w = symmetric ? std::max(lo_[v], (v + 1) >> 6) : lo_[v]; w < hi_[v]; ++w) {
+                uint64_t bits = r[w];
+                if (symmetric && w == (v + 1) >> 6) bits &= ~uint64_t(0) << ((v + 1) & 63);
+                for (; bits; bits &= bits - 1) out.emplace_back(v + 1, w * 64 + __builtin_ctzll(bits) + 1);
+            }
+        }
+        return out;
+    }
     int32_t lo(int32_t v) const { return lo_[v]; }
     int32_t hi(int32_t v) const { return hi_[v]; }
 
@@ -95,6 +120,18 @@ const Links& keep_in_range(const Links& links, int32_t n, const char* list, Chec
     return kept;
 }
 
+// Sorted without repeats or loops, inside 1..n, each pair of a symmetric list once with the
+// smaller first: exactly what the bit rows give back.
+bool in_row_order(const Links& links, int32_t n, bool symmetric) {
+    for (size_t i = 0; i < links.size(); ++i) {
+        const Link& l = links[i];
+        if (l.first < 1 || l.second < 1 || l.first > n || l.second > n || l.first == l.second) return false;
+        if (symmetric && l.first > l.second) return false;
+        if (i > 0 && !(links[i - 1] < l)) return false;
+    }
+    return true;
+}
+
 Json to_json(const Check& c) {
     Json o = Json::object();
     o["id"] = c.id;
@@ -111,7 +148,7 @@ Json to_json(const Check& c) {
 
 }  // namespace
 
-Json run_checks(const CheckInput& in) {
+Json run_checks(CheckInput& in) {
     const int32_t n = int32_t(in.names.size());
     auto name = [&](int32_t v) {  // v is 0-based
         const std::string& s = in.names[v];
@@ -137,8 +174,15 @@ Json run_checks(const CheckInput& in) {
         if (!seen.insert(s).second) c7.violate("duplicate name '" + s + "'");
 
     const bool dense = 1e9 * in.max_matrix_memory_gb >= BitMatrix::bytes_for(n) * 3;
+    // Held as bit rows, a list in their order is let go while the checks run and written again
+    // from the rows at the end: graphs of tens of millions of links would be held twice.
+    const bool lend_requires = dense && !in.has_implied && !in.requires_.empty() &&
+                               in_row_order(in.requires_, n, false);
+    const bool lend_excludes = dense && !in.excludes.empty() && in_row_order(in.excludes, n, true);
     Relation d(n, requires_, false, dense);
+    if (lend_requires) Links().swap(in.requires_);
     Relation c(n, excludes, true, dense);
+    if (lend_excludes) Links().swap(in.excludes);
     Relation a(n, atleastone, true, dense);
 
     // With the matrices, a whole row is tested a word at a time first: the per-element loops below
@@ -238,6 +282,13 @@ Json run_checks(const CheckInput& in) {
             }
         }
     }
+
+    // One matrix and one list at a time.
+    a.release();
+    if (lend_requires) in.requires_ = d.links(false);
+    d.release();
+    if (lend_excludes) in.excludes = c.links(true);
+    c.release();
 
     Json report = Json::object();
     bool passed = true;

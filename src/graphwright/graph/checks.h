@@ -25,6 +25,8 @@ struct CheckInput {
     double max_matrix_memory_gb = 2.0;
 };
 
-Json run_checks(const CheckInput& input);
+// With bit rows, the requires and excludes lists may be let go while the checks run; they are
+// given back in the same order.
+Json run_checks(CheckInput& input);
 
 }  // namespace graphwright

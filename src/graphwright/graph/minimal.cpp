@@ -193,35 +193,46 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     MinimalForm form;
     const int32_t m = int32_t(sets.sets.size());
     Links storage;
-    Csr r = Csr::from_links(m, links_of_sets(sets, requires_, false, storage), false);
-    Links().swap(storage);
+    const Links& req = links_of_sets(sets, requires_, false, storage);
     form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
     if (!form.sparse) {
-        BitMatrix reach = BitMatrix::from_csr(r);
+        // The sorted pairs are the rows already: adjacency rows beside them would cost half as
+        // much memory again.
+        BitMatrix reach(m);
+        for (const Link& l : req) reach.set(l.first - 1, l.second - 1);
         std::vector<uint64_t> below(size_t(reach.words));
-        for (int32_t i = 0; i < m; ++i) {
-            union_of_rows(reach, r, i, below);
-            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
-                if (!has_bit(below, *t)) form.skeleton.emplace_back(i + 1, *t + 1);
-        }
-    } else {
-        std::vector<int32_t> stamp(size_t(m), -1);
-        for (int32_t i = 0; i < m; ++i) {
-            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
-                for (const int32_t* u = r.row_begin(*t); u != r.row_end(*t); ++u) stamp[*u] = i;
-            for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
-                if (stamp[*t] != i) form.skeleton.emplace_back(i + 1, *t + 1);
+        for (size_t p = 0, e = 0; p < req.size(); p = e) {
+            while (e < req.size() && req[e].first == req[p].first) ++e;
+            std::fill(below.begin(), below.end(), 0);
+            for (size_t k = p; k < e; ++k) {
+                const uint64_t* row = reach.row(req[k].second - 1);
+                for (int32_t w = 0; w < reach.words; ++w) below[w] |= row[w];
+            }
+            for (size_t k = p; k < e; ++k)
+                if (!has_bit(below, req[k].second - 1)) form.skeleton.push_back(req[k]);
         }
     }
-
-    // One graph of rows at a time besides the lists: what needs the requires rows comes first.
-    if (atleastone) {
-        Csr a = Csr::from_links(m, links_of_sets(sets, *atleastone, true, storage), true);
+    if (form.sparse || atleastone) {
+        Csr r = Csr::from_links(m, req, false);
         Links().swap(storage);
-        // i or q, and q requires x: {i, x} follows.
-        form.primitive_atleastone = primitive_edges(a, r, a);
+        if (form.sparse) {
+            std::vector<int32_t> stamp(size_t(m), -1);
+            for (int32_t i = 0; i < m; ++i) {
+                for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
+                    for (const int32_t* u = r.row_begin(*t); u != r.row_end(*t); ++u) stamp[*u] = i;
+                for (const int32_t* t = r.row_begin(i); t != r.row_end(i); ++t)
+                    if (stamp[*t] != i) form.skeleton.emplace_back(i + 1, *t + 1);
+            }
+        }
+        // One graph of rows at a time besides the lists: what needs the requires rows comes first.
+        if (atleastone) {
+            Csr a = Csr::from_links(m, links_of_sets(sets, *atleastone, true, storage), true);
+            Links().swap(storage);
+            // i or q, and q requires x: {i, x} follows.
+            form.primitive_atleastone = primitive_edges(a, r, a);
+        }
     }
-    r = Csr();
+    Links().swap(storage);
     // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
     // the first skeleton arc on the way from i to q already leads to a set that excludes x: the
     // skeleton arcs suffice, which keeps long chains from costing cubic time. With bit rows the

@@ -49,6 +49,42 @@ struct ScopedSeconds {
 int32_t code_of(int32_t lit) { return Mig::code(lit); }
 int32_t literal_of(int32_t code) { return code & 1 ? -(code >> 1) : code >> 1; }
 
+// Sorted literal codes kept as the gaps between them, seven bits a byte: a long run of
+// neighbouring codes (the options of a chain) takes a byte each instead of four.
+class CodeList {
+public:
+    CodeList() = default;
+    explicit CodeList(const std::vector<int32_t>& sorted) {
+        bytes_.reserve(sorted.size() + sorted.size() / 4);
+        uint32_t last = 0;
+        for (int32_t c : sorted) {
+            uint32_t gap = static_cast<uint32_t>(c) - last;
+            last = static_cast<uint32_t>(c);
+            for (; gap >= 128; gap >>= 7) bytes_.push_back(static_cast<uint8_t>(gap | 128));
+            bytes_.push_back(static_cast<uint8_t>(gap));
+        }
+        bytes_.shrink_to_fit();
+    }
+    template <class Visit>
+    void each(Visit visit) const {
+        uint32_t code = 0;
+        for (size_t i = 0; i < bytes_.size();) {
+            uint32_t gap = 0;
+            for (int shift = 0;; shift += 7) {
+                const uint8_t b = bytes_[i++];
+                gap |= static_cast<uint32_t>(b & 127) << shift;
+                if (!(b & 128)) break;
+            }
+            code += gap;
+            visit(static_cast<int32_t>(code));
+        }
+    }
+    size_t bytes() const { return bytes_.size(); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
 // What each finished job's assumption forces, as sorted literal codes over the queried
 // variables: every such literal of its own sign, and of the other sign those of the pairs it
 // settled or inherited. A job publishes its entry once, before its state turns to done; readers
@@ -64,11 +100,14 @@ public:
     bool running(int32_t code) const {
         return state_[code].load(std::memory_order_acquire) == kRunning;
     }
-    // Only after done(code).
-    const std::vector<int32_t>& forced(int32_t code) const { return forced_[code]; }
+    // Only after done(code): visits the codes in increasing order.
+    template <class Visit>
+    void each(int32_t code, Visit visit) const {
+        forced_[code].each(visit);
+    }
 
-    void publish(int32_t code, std::vector<int32_t> codes) {
-        forced_[code] = std::move(codes);
+    void publish(int32_t code, const std::vector<int32_t>& sorted) {
+        forced_[code] = CodeList(sorted);
         state_[code].store(kDone, std::memory_order_release);
         std::lock_guard<std::mutex> lock(mutex_);
         finished_.notify_all();
@@ -80,14 +119,18 @@ public:
         if (!done(code) && !stop.load()) finished_.wait_for(lock, std::chrono::milliseconds(20));
     }
 
-    // For the single-threaded assembly after the join.
-    std::vector<int32_t> take(int32_t code) { return std::move(forced_[code]); }
+    // For the single-threaded assembly after the join: frees an entry, returning its bytes.
+    size_t release(int32_t code) {
+        const size_t bytes = forced_[code].bytes();
+        forced_[code] = CodeList();
+        return bytes;
+    }
 
 private:
     static constexpr uint8_t kRunning = 1;
     static constexpr uint8_t kDone = 2;
     std::vector<std::atomic<uint8_t>> state_;
-    std::vector<std::vector<int32_t>> forced_;
+    std::vector<CodeList> forced_;
     std::mutex mutex_;
     std::condition_variable finished_;
 };
@@ -351,12 +394,12 @@ struct Run {
             if (!store->done(fc)) return;
         }
         const int32_t m = std::abs(a);
-        for (int32_t c : store->forced(fc)) {
+        store->each(fc, [&](int32_t c) {
             w.passed_on.set(c);
-            if ((c >> 1) == m || w.known.has(c)) continue;
+            if ((c >> 1) == m || w.known.has(c)) return;
             w.known.set(c);
             w.literals.push_back(literal_of(c));
-        }
+        });
     }
 
     // Settles f without the solver where it can; otherwise makes it a candidate. A literal the
@@ -388,11 +431,12 @@ struct Run {
         for (int32_t f : w.candidates) {
             const int32_t fc = code_of(f);
             if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) continue;
-            for (int32_t c : store->forced(fc))
+            store->each(fc, [&](int32_t c) {
                 if (c != fc && w.in_round.has(c) && !w.below.has(c)) {
                     w.below.set(c);
                     ++marked;
                 }
+            });
         }
         if (marked == w.candidates.size()) w.below.next();
     }
@@ -900,9 +944,9 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
     // The store's rows are small blocks of the heap that free() keeps: handed back to the system
     // every few megabytes, so that the lists filled here take their place instead of adding up.
     size_t taken = 0;
-    auto hand_back = [&](size_t codes) {
-        taken += codes;
-        if (taken < (size_t{1} << 22)) return;
+    auto hand_back = [&](size_t bytes) {
+        taken += bytes;
+        if (taken < (size_t{1} << 24)) return;
         taken = 0;
 #ifdef __GLIBC__
         malloc_trim(0);
@@ -913,14 +957,10 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
         for (int32_t v : run.queried) {
             for (int32_t a : {v, -v}) {
                 if (!run.has_job(a) || !run.valid_variable(v)) continue;
-                const std::vector<int32_t> codes =
-                    take ? run.store->take(code_of(a)) : std::vector<int32_t>();
-                const std::vector<int32_t>& list = take ? codes : run.store->forced(code_of(a));
-                if (take) hand_back(codes.size());
-                for (int32_t c : list) {
+                run.store->each(code_of(a), [&](int32_t c) {
                     const int32_t u = c >> 1;
                     const int32_t f = literal_of(c);
-                    if ((f > 0) != (a > 0) && run.settled_by_other_side(a, f)) continue;
+                    if ((f > 0) != (a > 0) && run.settled_by_other_side(a, f)) return;
                     if (a > 0 && f > 0)
                         on_requires(v, u);
                     else if (a > 0)
@@ -929,7 +969,8 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
                         on_atleastone(std::min(v, u), std::max(v, u));
                     else
                         on_crosscheck(u, v);
-                }
+                });
+                if (take) hand_back(run.store->release(code_of(a)));
             }
         }
     };

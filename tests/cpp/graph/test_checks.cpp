@@ -23,7 +23,8 @@ std::vector<std::string> examples(const Json& report, const std::string& id) {
 }  // namespace
 
 TEST(Checks, EmptyGraphsPassWithBitMatrix) {
-    Json r = run_checks(CheckInput());
+    CheckInput empty;
+    Json r = run_checks(empty);
     EXPECT_TRUE(r.find("passed")->boolean);
     EXPECT_EQ(r.find("method")->text, "bit matrix");
     ASSERT_EQ(r.find("results")->size(), 7u);
@@ -54,6 +55,28 @@ TEST(Checks, ViolationsAreFoundAndNamedByBothMethods) {
                   (std::vector<std::string>{"requires link 1 6 outside 1..5", "duplicate name 'a'"}));
         EXPECT_EQ(violations(r, "R-CHK-06"), 0);
     }
+}
+
+// The checks may hold the lists as bit rows meanwhile: whatever their order, the caller gets
+// them back as they were.
+TEST(Checks, ListsComeBackAsTheyWere) {
+    const Links ordered_requires = {{1, 2}, {1, 3}, {2, 3}, {4, 3}};
+    const Links ordered_excludes = {{1, 4}, {2, 4}, {3, 4}};
+    const Links unordered_requires = {{2, 3}, {1, 2}, {1, 3}, {1, 3}, {4, 3}};
+    const Links reversed_excludes = {{4, 1}, {2, 4}, {3, 4}};
+    const std::vector<std::pair<Links, Links>> cases = {{ordered_requires, ordered_excludes},
+                                                        {unordered_requires, reversed_excludes}};
+    for (const auto& [req, exc] : cases)
+        for (double budget : {2.0, 0.0}) {
+            CheckInput in;
+            in.names = {"a", "b", "c", "d"};
+            in.requires_ = req;
+            in.excludes = exc;
+            in.max_matrix_memory_gb = budget;
+            run_checks(in);
+            EXPECT_EQ(in.requires_, req);
+            EXPECT_EQ(in.excludes, exc);
+        }
 }
 
 TEST(Checks, RequiringTwoConflictingOptions) {
