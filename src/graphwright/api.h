@@ -87,6 +87,9 @@ struct GenerateRequest {
     std::vector<std::string> warnings;  // raised before the pipeline, already printed
     GenerateOptions options;
     std::string command_line;
+    // The relation lists stay in the result; without them the checks let huge graphs go once
+    // the files are written instead of building them again.
+    bool lists_in_result = true;
 };
 
 // Output of run_generate.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <new>
 #include <system_error>
+#include <thread>
 
 #include "entry/console.h"
 #include "entry/run_control.h"
@@ -95,6 +97,7 @@ private:
     void choose_vertices();
     std::vector<VariableRow> variable_rows(bool classify_only) const;
     bool write_outputs(std::string& error);
+    bool write_requires_and_excludes(std::string& error);
     void fill_sections();
     MergeCheck merge_check() const;
     void check_variable_relations();
@@ -257,6 +260,52 @@ std::vector<VariableRow> Run::variable_rows(bool classify_only) const {
     return rows;
 }
 
+// The two graphs are formatted side by side, as each only reads its list: for tens of millions
+// of links each takes seconds. They are committed in order, requires first, as one after the
+// other before.
+bool Run::write_requires_and_excludes(std::string& error) {
+    const std::vector<std::string>& names = result_.node_names;
+    AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
+    std::string requires_error;
+    bool requires_ok = false;
+    std::exception_ptr requires_thrown;
+    auto format_requires = [&] {
+        try {
+            requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error);
+        } catch (...) {
+            requires_thrown = std::current_exception();
+        }
+    };
+    std::thread helper;
+    if (opts_.run.threads > 1 && !result_.requires.empty() && !result_.excludes.empty()) {
+        try {
+            helper = std::thread(format_requires);
+        } catch (const std::system_error&) {
+            // no second thread: one after the other
+        }
+    }
+    bool excludes_ok = false;
+    {
+        struct Join {
+            std::thread& t;
+            ~Join() {
+                if (t.joinable()) t.join();
+            }
+        } join{helper};
+        if (!helper.joinable()) format_requires();
+        excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error);
+    }
+    if (requires_thrown) std::rethrow_exception(requires_thrown);
+    if (!requires_ok || !requires_file.commit(requires_error)) {
+        error = requires_error;
+        return false;
+    }
+    note_file(requires_file.path);
+    if (!excludes_ok || !excludes_file.commit(error)) return false;
+    note_file(excludes_file.path);
+    return true;
+}
+
 bool Run::write_outputs(std::string& error) {
     const std::vector<std::string>& names = result_.node_names;
     auto pajek = [&](const char* suffix, const std::vector<std::string>& vertex_names, const Links& links,
@@ -272,8 +321,7 @@ bool Run::write_outputs(std::string& error) {
         note_file(path);
         return true;
     };
-    if (!pajek("__requires.net", names, result_.requires, true)) return false;
-    if (!pajek("__excludes.net", names, result_.excludes, false)) return false;
+    if (!write_requires_and_excludes(error)) return false;
     if (opts_.output.or_graph && !pajek("__atleastone.net", names, result_.atleastone, false)) return false;
     if (!node_list("__core.txt", result_.core) || !node_list("__dead.txt", result_.dead)) return false;
 
@@ -456,6 +504,8 @@ void Run::run_all_checks() {
         in.core = result_.core;
         in.dead = result_.dead;
         in.max_matrix_memory_gb = opts_.run.max_matrix_memory_gb;
+        in.threads = opts_.run.threads;
+        in.give_back = req_.lists_in_result || opts_.output.representativeness;
         struct GiveBack {
             CheckInput& in;
             GenerateResult& out;

@@ -109,6 +109,13 @@ std::string pajek_quote(const std::string& s) {
 
 bool write_pajek(const std::string& path, const std::vector<std::string>& names, const std::vector<Link>& given,
                  bool directed, std::string& error) {
+    AtomicFile file(path);
+    return format_pajek(file, names, given, directed, error) && file.commit(error);
+}
+
+bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const std::vector<Link>& given,
+                  bool directed, std::string& error) {
+    const std::string& path = file.path;
     // Lists come sorted and without duplicates from the pipeline: a copy only for other lists,
     // since graphs with tens of millions of links must not be held twice.
     auto normal = [directed](const Link& l) { return directed || l.first <= l.second; };
@@ -125,7 +132,6 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
     }
     const std::vector<Link>& links = ready ? given : copy;
 
-    AtomicFile file(path);
     const long long n = static_cast<long long>(names.size());
     {
         Block out(file.stream);
@@ -156,7 +162,7 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
             out.bytes(head, head_size).num(l.second).ch('\n');
         }
     }
-    return file.commit(error);
+    return true;
 }
 
 bool write_node_list(const std::string& path, const std::vector<ListedNode>& nodes, std::string& error) {

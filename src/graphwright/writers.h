@@ -42,6 +42,10 @@ using Link = std::pair<std::int32_t, std::int32_t>;
 // and for undirected graphs oriented low-high) before writing.
 bool write_pajek(const std::string& path, const std::vector<std::string>& names,
                  const std::vector<Link>& links, bool directed, std::string& error);
+// The same into an open file, left for the caller to commit: graphs are formatted side by side
+// and committed in order.
+bool format_pajek(AtomicFile& file, const std::vector<std::string>& names,
+                  const std::vector<Link>& links, bool directed, std::string& error);
 // Writes "<id> <quoted name>" lines.
 bool write_node_list(const std::string& path, const std::vector<ListedNode>& nodes,
                      std::string& error);

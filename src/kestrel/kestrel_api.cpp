@@ -142,6 +142,7 @@ void perform_analysis(const AnalysisOptions& options, AnalysisReport& report) {
     request.stem = stem;
     request.from_uvl = type == InputType::UVL;
     request.options = engine_options;
+    request.lists_in_result = options.graphs_in_report;
     request.command_line = !options.command_line.empty()
                                ? options.command_line
                                : "KestrelAPI::analyze(" + input + ")";

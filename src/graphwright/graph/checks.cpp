@@ -1,7 +1,11 @@
 #include "graphwright/graph/checks.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace graphwright {
@@ -9,6 +13,7 @@ namespace graphwright {
 namespace {
 
 constexpr size_t kMaxExamples = 10;
+constexpr size_t kSplitArcs = size_t{1} << 20;  // fewer arcs are checked on one thread
 
 struct Check {
     Check(const char* i, const char* d) : id(i), description(d) {}
@@ -21,6 +26,12 @@ struct Check {
     void violate(std::string text) {
         ++violations;
         if (examples.size() < kMaxExamples) examples.push_back(std::move(text));
+    }
+    // Appends what a check of the rows after these found.
+    void take(Check& later) {
+        violations += later.violations;
+        for (std::string& e : later.examples)
+            if (examples.size() < kMaxExamples) examples.push_back(std::move(e));
     }
 };
 
@@ -53,7 +64,27 @@ public:
             lo_[v] = w;
             hi_[v] = e;
         }
+        // Equal rows share a number, so that comparing them costs nothing: the conflicts of the
+        // options of a chain are often the same row.
+        same_.assign(size_t(n), 0);
+        std::unordered_map<uint64_t, std::vector<int32_t>> first_with;
+        for (int32_t v = 0; v < n; ++v) {
+            const uint64_t* r = matrix_->row(v);
+            uint64_t h = uint64_t(lo_[v]) * 0x9E3779B97F4A7C15ull ^ uint64_t(hi_[v]);
+            for (int32_t w = lo_[v]; w < hi_[v]; ++w) h = (h ^ r[w]) * 0x100000001B3ull;
+            std::vector<int32_t>& rows = first_with[h];
+            same_[v] = v;
+            for (int32_t u : rows)
+                if (lo_[u] == lo_[v] && hi_[u] == hi_[v] &&
+                    std::equal(r + lo_[v], r + hi_[v], matrix_->row(u) + lo_[v])) {
+                    same_[v] = u;
+                    break;
+                }
+            if (same_[v] == v) rows.push_back(v);
+        }
     }
+    // Only with bit rows: both rows hold the same elements.
+    bool equal_rows(int32_t v, int32_t w) const { return same_[v] == same_[w]; }
     bool has(int32_t v, int32_t w) const {
         return matrix_ ? matrix_->get(v, w) : csr_.n > 0 && csr_.has(v, w);
     }
@@ -102,7 +133,7 @@ public:
 private:
     Csr csr_;
     std::unique_ptr<BitMatrix> matrix_;
-    std::vector<int32_t> lo_, hi_;
+    std::vector<int32_t> lo_, hi_, same_;
 };
 
 // The links of a list inside 1..n: the list itself when all are, else a copy without the others.
@@ -211,22 +242,63 @@ Json run_checks(CheckInput& in) {
         return false;
     };
 
-    for (int32_t v = 0; v < n; ++v)
-        d.each(v, [&](int32_t x) {
-            if (outside(d, x, d, v))
-                d.each(x, [&](int32_t b) {
-                    if (b != v && !d.has(v, b)) c1.violate(name(v) + " -> " + name(b) + " missing (via " + name(x) + ")");
+    // Rows v in [from, to): requires is transitive, conflicts are inherited, nobody requires
+    // two options that exclude each other.
+    auto laws = [&](int32_t from, int32_t to, Check& c1, Check& c2, Check& c6) {
+        for (int32_t v = from; v < to; ++v)
+            d.each(v, [&](int32_t x) {
+                if (outside(d, x, d, v))
+                    d.each(x, [&](int32_t b) {
+                        if (b != v && !d.has(v, b)) c1.violate(name(v) + " -> " + name(b) + " missing (via " + name(x) + ")");
+                    });
+                if (dense && !c.has(x, v) && (!c.matrix() || c.equal_rows(x, v) || !outside(c, x, c, v)) &&
+                    !meets(c, x, d, v))
+                    return;
+                c.each(x, [&](int32_t y) {
+                    if (y != v && !c.has(v, y))
+                        c2.violate(name(v) + " # " + name(y) + " missing (" + name(v) + " -> " + name(x) + ")");
+                    if (y == v)
+                        c6.violate(name(v) + " requires " + name(x) + ", which excludes " + name(v));
+                    else if (x < y && d.has(v, y))
+                        c6.violate(name(v) + " requires " + name(x) + " and " + name(y) + ", which exclude each other");
                 });
-            if (dense && !c.has(x, v) && !outside(c, x, c, v) && !meets(c, x, d, v)) return;
-            c.each(x, [&](int32_t y) {
-                if (y != v && !c.has(v, y))
-                    c2.violate(name(v) + " # " + name(y) + " missing (" + name(v) + " -> " + name(x) + ")");
-                if (y == v)
-                    c6.violate(name(v) + " requires " + name(x) + ", which excludes " + name(v));
-                else if (x < y && d.has(v, y))
-                    c6.violate(name(v) + " requires " + name(x) + " and " + name(y) + ", which exclude each other");
             });
-        });
+    };
+    // Graphs of millions of arcs take seconds: with a second thread, the rows after the middle arc
+    // are its part, and its findings follow those of the first part as if found in one pass.
+    int32_t middle = n;
+    if (in.threads > 1 && requires_.size() >= kSplitArcs) {
+        size_t seen = 0;
+        for (middle = 0; middle < n && seen < requires_.size() / 2; ++middle) d.each(middle, [&](int32_t) { ++seen; });
+    }
+    Check s1 = c1, s2 = c2, s6 = c6;
+    std::exception_ptr thrown;
+    std::thread helper;
+    if (middle < n) {
+        try {
+            helper = std::thread([&] {
+                try {
+                    laws(middle, n, s1, s2, s6);
+                } catch (...) {
+                    thrown = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            middle = n;  // no second thread: one pass
+        }
+    }
+    {
+        struct Join {
+            std::thread& t;
+            ~Join() {
+                if (t.joinable()) t.join();
+            }
+        } join{helper};
+        laws(0, middle, c1, c2, c6);
+    }
+    if (thrown) std::rethrow_exception(thrown);
+    if (middle < n)
+        for (auto [into, part] : {std::pair{&c1, &s1}, {&c2, &s2}, {&c6, &s6}}) into->take(*part);
 
     if (in.excludes_from_arcs) c3.violate("the excludes file has an *Arcs section instead of *Edges");
     for (int32_t v = 0; v < n; ++v)
@@ -285,9 +357,9 @@ Json run_checks(CheckInput& in) {
 
     // One matrix and one list at a time.
     a.release();
-    if (lend_requires) in.requires_ = d.links(false);
+    if (lend_requires && in.give_back) in.requires_ = d.links(false);
     d.release();
-    if (lend_excludes) in.excludes = c.links(true);
+    if (lend_excludes && in.give_back) in.excludes = c.links(true);
     c.release();
 
     Json report = Json::object();

@@ -23,10 +23,12 @@ struct CheckInput {
     std::vector<ListedNode> core;
     std::vector<ListedNode> dead;
     double max_matrix_memory_gb = 2.0;
+    int32_t threads = 1;  // a second one checks half of a large graph
+    bool give_back = true;  // else requires and excludes may come back empty
 };
 
 // With bit rows, the requires and excludes lists may be let go while the checks run; they are
-// given back in the same order.
+// given back in the same order unless `give_back` is off.
 Json run_checks(CheckInput& input);
 
 }  // namespace graphwright

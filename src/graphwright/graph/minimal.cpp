@@ -197,19 +197,34 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
     if (!form.sparse) {
         // The sorted pairs are the rows already: adjacency rows beside them would cost half as
-        // much memory again.
+        // much memory again. Requires is transitive and the sets form no cycle, so a successor
+        // that requires another one has the longer row: taken longest row first, a successor
+        // is below another exactly when it is already marked, and then all it requires is
+        // marked too. Only the skeleton successors' rows are added.
         BitMatrix reach(m);
-        for (const Link& l : req) reach.set(l.first - 1, l.second - 1);
+        std::vector<int32_t> length(size_t(m), 0);
+        for (const Link& l : req) {
+            reach.set(l.first - 1, l.second - 1);
+            ++length[l.first - 1];
+        }
         std::vector<uint64_t> below(size_t(reach.words));
+        std::vector<int32_t> next, kept;
         for (size_t p = 0, e = 0; p < req.size(); p = e) {
             while (e < req.size() && req[e].first == req[p].first) ++e;
+            next.clear();
+            for (size_t k = p; k < e; ++k) next.push_back(req[k].second - 1);
+            std::stable_sort(next.begin(), next.end(),
+                             [&](int32_t x, int32_t y) { return length[x] > length[y]; });
             std::fill(below.begin(), below.end(), 0);
-            for (size_t k = p; k < e; ++k) {
-                const uint64_t* row = reach.row(req[k].second - 1);
+            kept.clear();
+            for (int32_t t : next) {
+                if (has_bit(below, t)) continue;
+                kept.push_back(t);
+                const uint64_t* row = reach.row(t);
                 for (int32_t w = 0; w < reach.words; ++w) below[w] |= row[w];
             }
-            for (size_t k = p; k < e; ++k)
-                if (!has_bit(below, req[k].second - 1)) form.skeleton.push_back(req[k]);
+            std::sort(kept.begin(), kept.end());
+            for (int32_t t : kept) form.skeleton.emplace_back(req[p].first, t + 1);
         }
     }
     if (form.sparse || atleastone) {

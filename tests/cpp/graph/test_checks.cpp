@@ -79,6 +79,31 @@ TEST(Checks, ListsComeBackAsTheyWere) {
         }
 }
 
+// A graph large enough for the second thread, with faults in both halves of its rows: the
+// report must equal that of one thread, examples in the same order.
+TEST(Checks, TwoThreadsReportLikeOne) {
+    const int32_t n = 1500;  // a chain's closure: 1.1 million arcs
+    CheckInput in;
+    for (int32_t v = 1; v <= n; ++v) {
+        in.names.push_back("o" + std::to_string(v));
+        for (int32_t w = v + 1; w <= n; ++w)
+            if (!((v == 2 || v == 1400) && w == v + 5)) in.requires_.emplace_back(v, w);
+    }
+    in.excludes = {{3, 4}, {1450, 1460}};  // an option requires its own conflict, in each half
+    const Links requires_ = in.requires_;
+    std::string one, two;
+    for (int32_t threads : {1, 2}) {
+        in.threads = threads;
+        const Json report = run_checks(in);
+        EXPECT_EQ(violations(report, "R-CHK-01"), 2 * 4);  // a missing v -> v + 5, via each option between
+        EXPECT_GT(violations(report, "R-CHK-02"), 0);
+        EXPECT_GT(violations(report, "R-CHK-06"), 0);
+        (threads == 1 ? one : two) = report.dump();
+        EXPECT_EQ(in.requires_, requires_);
+    }
+    EXPECT_EQ(one, two);
+}
+
 TEST(Checks, RequiringTwoConflictingOptions) {
     CheckInput in;
     in.names = {"v", "a", "c", "d"};
