@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <new>
 #include <system_error>
-#include <thread>
 
 #include "entry/console.h"
 #include "entry/run_control.h"
@@ -20,6 +18,7 @@
 #include "graphwright/graph/kernel.h"
 #include "graphwright/graph/minimal.h"
 #include "graphwright/reports.h"
+#include "graphwright/side_by_side.h"
 #include "graphwright/solve/build_graphs.h"
 #include "graphwright/solve/global_backbone.h"
 
@@ -267,35 +266,11 @@ bool Run::write_requires_and_excludes(std::string& error) {
     const std::vector<std::string>& names = result_.node_names;
     AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
     std::string requires_error;
-    bool requires_ok = false;
-    std::exception_ptr requires_thrown;
-    auto format_requires = [&] {
-        try {
-            requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error);
-        } catch (...) {
-            requires_thrown = std::current_exception();
-        }
-    };
-    std::thread helper;
-    if (opts_.run.threads > 1 && !result_.requires.empty() && !result_.excludes.empty()) {
-        try {
-            helper = std::thread(format_requires);
-        } catch (const std::system_error&) {
-            // no second thread: one after the other
-        }
-    }
-    bool excludes_ok = false;
-    {
-        struct Join {
-            std::thread& t;
-            ~Join() {
-                if (t.joinable()) t.join();
-            }
-        } join{helper};
-        if (!helper.joinable()) format_requires();
-        excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error);
-    }
-    if (requires_thrown) std::rethrow_exception(requires_thrown);
+    bool requires_ok = false, excludes_ok = false;
+    side_by_side(
+        opts_.run.threads > 1 && !result_.requires.empty() && !result_.excludes.empty(),
+        [&] { requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error); },
+        [&] { excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error); });
     if (!requires_ok || !requires_file.commit(requires_error)) {
         error = requires_error;
         return false;

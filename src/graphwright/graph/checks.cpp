@@ -1,12 +1,11 @@
 #include "graphwright/graph/checks.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "graphwright/side_by_side.h"
 
 namespace graphwright {
 
@@ -272,31 +271,8 @@ Json run_checks(CheckInput& in) {
         for (middle = 0; middle < n && seen < requires_.size() / 2; ++middle) d.each(middle, [&](int32_t) { ++seen; });
     }
     Check s1 = c1, s2 = c2, s6 = c6;
-    std::exception_ptr thrown;
-    std::thread helper;
-    if (middle < n) {
-        try {
-            helper = std::thread([&] {
-                try {
-                    laws(middle, n, s1, s2, s6);
-                } catch (...) {
-                    thrown = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            middle = n;  // no second thread: one pass
-        }
-    }
-    {
-        struct Join {
-            std::thread& t;
-            ~Join() {
-                if (t.joinable()) t.join();
-            }
-        } join{helper};
-        laws(0, middle, c1, c2, c6);
-    }
-    if (thrown) std::rethrow_exception(thrown);
+    side_by_side(
+        middle < n, [&] { laws(middle, n, s1, s2, s6); }, [&] { laws(0, middle, c1, c2, c6); });
     if (middle < n)
         for (auto [into, part] : {std::pair{&c1, &s1}, {&c2, &s2}, {&c6, &s6}}) into->take(*part);
 
