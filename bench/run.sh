@@ -10,7 +10,8 @@
 # 1200) ends a run that takes longer. BENCH_CHAINS="5500" adds the huge-output formula of
 # bench/gen_chains.py of that length (2 x 5500 options, 60.5 million relations): the results table
 # gives its write and check times and peak memory; it has no reference run, since the reference
-# would print every relation. Measures only: a failing model is reported with its exit code,
+# would print every relation; BENCH_CHAINS_FREE=20000 adds that many options outside the chains, as
+# many vertices as a large model has. Measures only: a failing model is reported with its exit code,
 # never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
@@ -47,7 +48,8 @@ fi
 
 for length in ${BENCH_CHAINS:-}; do
   f="$WORK/chains-$length.dimacs"
-  python3 "$ROOT/bench/gen_chains.py" --length "$length" --out "$f" && models+=("$f")
+  python3 "$ROOT/bench/gen_chains.py" --length "$length" --free "${BENCH_CHAINS_FREE:-0}" --out "$f" &&
+    models+=("$f")
 done
 
 # Seconds and peak megabytes of one timed command: "wall peak exit".
