@@ -64,6 +64,34 @@ std::string pairs(const std::vector<VarPair>& p) {
     return s;
 }
 
+// Builds the graphs of the formula on 1 and 2 threads, with and without the or-graph: each time
+// the relations must be the brute-force ones; `more` sees each result. False for a formula
+// without models, which is not built.
+template <class More>
+bool expect_brute_force_relations(int n, const Clauses& clauses, More more) {
+    const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
+    if (models.empty()) return false;
+    const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
+    std::vector<int32_t> queried;
+    for (int v = 1; v <= n; ++v)
+        if (bb.value[v] == 0) queried.push_back(v);
+    const Relations expect = brute_relations(models, queried);
+    for (int threads : {1, 2})
+        for (bool or_graph : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (or_graph ? ", or-graph" : ""));
+            GraphBuildOptions o = options(threads, true);
+            o.or_graph = or_graph;
+            const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
+            EXPECT_EQ(r.status, 0) << r.message;
+            EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+            EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+            EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
+            EXPECT_EQ(pairs(r.or_graph_crosscheck), or_graph ? pairs(expect.requires) : "");
+            more(r);
+        }
+    return true;
+}
+
 }  // namespace
 
 // Every configuration must give exactly the brute-force relations.
@@ -152,27 +180,8 @@ TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
             clauses.push_back({-a, -b, c});
             clauses.push_back({-a, b, c, -var(rng)});
         }
-        const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
-        if (models.empty()) continue;
-        const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
-        std::vector<int32_t> queried;
-        for (int v = 1; v <= n; ++v)
-            if (bb.value[v] == 0) queried.push_back(v);
-        const Relations expect = brute_relations(models, queried);
-        for (int threads : {1, 2})
-            for (bool or_graph : {false, true}) {
-                SCOPED_TRACE(::testing::Message() << "round " << round << ", " << threads << " thread(s)"
-                                                  << (or_graph ? ", or-graph" : ""));
-                GraphBuildOptions o = options(threads, true);
-                o.or_graph = or_graph;
-                const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
-                ASSERT_EQ(r.status, 0) << r.message;
-                EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
-                EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
-                EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
-                EXPECT_EQ(pairs(r.or_graph_crosscheck), or_graph ? pairs(expect.requires) : "");
-                inherited += r.inherited;
-            }
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        expect_brute_force_relations(n, clauses, [&](const GraphBuildResult& r) { inherited += r.inherited; });
     }
     // The cases above must take results from finished jobs.
     EXPECT_GT(inherited, 0u);
@@ -203,7 +212,9 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
         ASSERT_EQ(r.status, 0) << r.message;
         EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
         EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
-        if (threads == 1) EXPECT_GT(r.sample_repairs, 0u);
+        if (threads == 1) {
+            EXPECT_GT(r.sample_repairs, 0u);
+        }
     }
 }
 
@@ -222,26 +233,11 @@ TEST(BuildGraphs, CandidatesNoProbeShowsAreProvedByOneCall) {
     }
     const int n = 4 * gadgets + 2;
     clauses.push_back({-(n - 1), n, 2, -6});
-    const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
-    const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
-    std::vector<int32_t> queried;
-    for (int v = 1; v <= n; ++v)
-        if (bb.value[v] == 0) queried.push_back(v);
-    const Relations expect = brute_relations(models, queried);
-    for (int threads : {1, 2})
-        for (bool or_graph : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (or_graph ? ", or-graph" : ""));
-            GraphBuildOptions o = options(threads, true);
-            o.or_graph = or_graph;
-            const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
-            ASSERT_EQ(r.status, 0) << r.message;
-            EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
-            EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
-            EXPECT_EQ(pairs(r.atleastone), or_graph ? pairs(expect.atleastone) : "");
-            EXPECT_GT(r.proved_candidates, 0u);
-            EXPECT_EQ(r.refuted_candidates, 0u);
-            EXPECT_EQ(r.backbone_calls, 0u);
-        }
+    EXPECT_TRUE(expect_brute_force_relations(n, clauses, [](const GraphBuildResult& r) {
+        EXPECT_GT(r.proved_candidates, 0u);
+        EXPECT_EQ(r.refuted_candidates, 0u);
+        EXPECT_EQ(r.backbone_calls, 0u);
+    }));
 }
 
 TEST(BuildGraphs, ThreadPlan) {
