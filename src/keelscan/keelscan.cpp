@@ -259,6 +259,17 @@ struct KeelScanAPI::Impl {
     }
 
     // n + 1 bytes, 1 for a true variable; unassigned variables count as false.
+    // The clause "some literal of `lits`" that binds only while the returned selector is assumed;
+    // the unit of its negation retires it.
+    static Minisat::Lit guarded_clause(SatSolver& s, const Minisat::vec<Minisat::Lit>& lits) {
+        const Minisat::Lit selector = Minisat::mkLit(s.new_var());
+        Minisat::vec<Minisat::Lit> clause;
+        clause.push(~selector);
+        for (Minisat::Lit l : lits) clause.push(l);
+        s.add_clause(clause);
+        return selector;
+    }
+
     static void copy_model(const Minisat::vec<Minisat::lbool>& model, int32_t n,
                            std::vector<uint8_t>& out) {
         out.assign((size_t)n + 1, 0);
@@ -351,11 +362,9 @@ struct KeelScanAPI::Impl {
                         ++cursor;
                         tests.push_back(*cursor);
                     }
-                    const Minisat::Lit selector = Minisat::mkLit(s.new_var());
                     clause.clear();
-                    clause.push(~selector);
                     for (int t : tests) clause.push(Minisat::toLit(t));
-                    s.add_clause(clause);
+                    const Minisat::Lit selector = guarded_clause(s, clause);
                     s.hint_candidates(cand);
                     Minisat::vec<Minisat::Lit>& guides = s.guides();
                     guides.clear();
@@ -416,19 +425,15 @@ struct KeelScanAPI::Impl {
         if (!prepare_session()) return 2;
         SatSolver& s = *session;
         try {
-            Minisat::vec<Minisat::Lit> assume, avoid, some;
+            Minisat::vec<Minisat::Lit> assume, avoid, some_false;
             if (!solver_literals(assumptions, assume) || !solver_literals(against, avoid) ||
-                (one_of && !solver_literals(*one_of, some)))
+                (one_of && !solver_literals(*one_of, some_false)))
                 return 2;
-            // "Some literal of one_of is false" as a clause under a fresh selector, retired after
-            // the call.
+            // "Some literal of one_of is false", retired after the call.
             Minisat::Lit selector = Minisat::lit_Undef;
             if (one_of) {
-                selector = Minisat::mkLit(s.new_var());
-                Minisat::vec<Minisat::Lit> clause;
-                clause.push(~selector);
-                for (Minisat::Lit l : some) clause.push(~l);
-                s.add_clause(clause);
+                for (Minisat::Lit& l : some_false) l = ~l;
+                selector = guarded_clause(s, some_false);
                 assume.push(selector);
             }
             // Guided toward the negation of each literal to avoid.

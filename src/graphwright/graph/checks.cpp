@@ -63,8 +63,12 @@ public:
             lo_[v] = w;
             hi_[v] = e;
         }
-        // Equal rows share a number, so that comparing them costs nothing: the conflicts of the
-        // options of a chain are often the same row.
+    }
+    // Equal bit rows get one number, so that comparing them costs nothing: the conflicts of the
+    // options of a chain are often the same row.
+    void number_equal_rows() {
+        if (!matrix_) return;
+        const int32_t n = int32_t(lo_.size());
         same_.assign(size_t(n), 0);
         std::unordered_map<uint64_t, std::vector<int32_t>> first_with;
         for (int32_t v = 0; v < n; ++v) {
@@ -82,8 +86,8 @@ public:
             if (same_[v] == v) rows.push_back(v);
         }
     }
-    // Only with bit rows: both rows hold the same elements.
-    bool equal_rows(int32_t v, int32_t w) const { return same_[v] == same_[w]; }
+    // After number_equal_rows: both rows hold the same elements (false without numbers).
+    bool equal_rows(int32_t v, int32_t w) const { return !same_.empty() && same_[v] == same_[w]; }
     bool has(int32_t v, int32_t w) const {
         return matrix_ ? matrix_->get(v, w) : csr_.n > 0 && csr_.has(v, w);
     }
@@ -212,6 +216,7 @@ Json run_checks(CheckInput& in) {
     Relation d(n, requires_, false, dense);
     if (lend_requires) Links().swap(in.requires_);
     Relation c(n, excludes, true, dense);
+    c.number_equal_rows();
     if (lend_excludes) Links().swap(in.excludes);
     Relation a(n, atleastone, true, dense);
 
@@ -250,8 +255,7 @@ Json run_checks(CheckInput& in) {
                     d.each(x, [&](int32_t b) {
                         if (b != v && !d.has(v, b)) c1.violate(name(v) + " -> " + name(b) + " missing (via " + name(x) + ")");
                     });
-                if (dense && !c.has(x, v) && (!c.matrix() || c.equal_rows(x, v) || !outside(c, x, c, v)) &&
-                    !meets(c, x, d, v))
+                if (dense && !c.has(x, v) && (c.equal_rows(x, v) || !outside(c, x, c, v)) && !meets(c, x, d, v))
                     return;
                 c.each(x, [&](int32_t y) {
                     if (y != v && !c.has(v, y))

@@ -138,13 +138,16 @@ const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symm
 
 namespace {
 
+// Adds row t of m to the words in `out`.
+void add_row(const BitMatrix& m, int32_t t, std::vector<uint64_t>& out) {
+    const uint64_t* row = m.row(t);
+    for (int32_t w = 0; w < m.words; ++w) out[w] |= row[w];
+}
+
 // The union of the rows of m that g's row i leads to, as words in `out`.
 void union_of_rows(const BitMatrix& m, const Csr& g, int32_t i, std::vector<uint64_t>& out) {
     std::fill(out.begin(), out.end(), 0);
-    for (const int32_t* t = g.row_begin(i); t != g.row_end(i); ++t) {
-        const uint64_t* row = m.row(*t);
-        for (int32_t w = 0; w < m.words; ++w) out[w] |= row[w];
-    }
+    for (const int32_t* t = g.row_begin(i); t != g.row_end(i); ++t) add_row(m, *t, out);
 }
 
 bool has_bit(const std::vector<uint64_t>& words, int32_t x) { return (words[x >> 6] >> (x & 63)) & 1u; }
@@ -220,8 +223,7 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
             for (int32_t t : next) {
                 if (has_bit(below, t)) continue;
                 kept.push_back(t);
-                const uint64_t* row = reach.row(t);
-                for (int32_t w = 0; w < reach.words; ++w) below[w] |= row[w];
+                add_row(reach, t, below);
             }
             std::sort(kept.begin(), kept.end());
             for (int32_t t : kept) form.skeleton.emplace_back(req[p].first, t + 1);

@@ -441,6 +441,12 @@ struct Run {
         if (marked == w.candidates.size()) w.below.next();
     }
 
+    // The candidates not marked below, into `out`.
+    static void unmarked(const BuildWorker& w, std::vector<int32_t>& out) {
+        for (int32_t f : w.candidates)
+            if (!w.below.has(code_of(f))) out.push_back(f);
+    }
+
     // The candidates marked below wait for a later round; only the rest go to the solver now.
     void hold_back(BuildWorker& w) {
         w.held_back.clear();
@@ -618,12 +624,14 @@ struct Run {
             // Once probed, the candidates left mostly hold: a model must then make one of those
             // that wait for nothing false, and where none can, one call proves them all.
             w.confirmed.clear();
-            for (int pass = 0; probed && w.confirmed.empty() && pass < 2; ++pass) {
-                // Marked again when models refuted all that the others wait for.
-                if (!marked || pass > 0) mark_below(w, a);
+            if (probed) {
+                if (!marked) mark_below(w, a);
                 marked = true;
-                for (int32_t f : w.candidates)
-                    if (!w.below.has(code_of(f))) w.confirmed.push_back(f);
+                unmarked(w, w.confirmed);
+                if (w.confirmed.empty()) {  // models refuted all that the others wait for
+                    mark_below(w, a);
+                    unmarked(w, w.confirmed);
+                }
             }
             w.assumption.assign(1, a);
             const auto ts = Clock::now();
