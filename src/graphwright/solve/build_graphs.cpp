@@ -160,6 +160,7 @@ struct BuildWorker {
     std::unique_ptr<MigScratch> scratch;
     std::unique_ptr<WitnessPool> pool;  // the models of this worker's own jobs
     std::unique_ptr<ModelRepair> repair;
+    std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
     std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
     std::vector<int32_t> against;
@@ -177,6 +178,7 @@ struct BuildWorker {
     Marks passed_on;  // literals in the result of a requirement the job has inherited from
     Marks in_round;   // the candidates of the current round
     Marks below;      // candidates forced by another candidate of the round with a finished job
+    Marks shadowed;   // literals forced by a candidate that repairs failed to make false
 
     uint64_t jobs = 0;
     uint64_t jobs_without_solver = 0;
@@ -538,7 +540,12 @@ struct Run {
     int refute_by_repair(BuildWorker& w, int32_t a) {
         const ScopedSeconds timer(w.repair_thread_seconds);
         if (const int res = prepare_repair(w)) return res;
-        if (start_repair(w, a, false)) repair_candidates(w, a, true, SIZE_MAX);
+        if (!start_repair(w, a, false)) return 0;
+        // Those that force others first, so that their failures spare the repairs below them.
+        mark_below(w, a);
+        std::stable_partition(w.candidates.begin(), w.candidates.end(),
+                              [&](int32_t f) { return !w.below.has(code_of(f)); });
+        repair_candidates(w, *w.repair, a, true, SIZE_MAX);
         return 0;
     }
 
@@ -550,19 +557,29 @@ struct Run {
         return ok;
     }
 
-    // The candidates that the repairer's model refutes after a few flips, with a (true in it)
-    // kept, until `patience` of them failed. With `retry`, a failed one is tried once more from
-    // the sparse model.
-    void repair_candidates(BuildWorker& w, int32_t a, bool retry, size_t patience) {
-        ModelRepair& r = *w.repair;
+    // A candidate that no repair makes false is mostly one that a forces: then so is all that
+    // it forces, and repairs for those would fail too. They are left to the solver, which proves
+    // them with it, or refutes them with its models.
+    void shadow(BuildWorker& w, int32_t a, int32_t f) {
+        const int32_t fc = code_of(f);
+        if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) return;
+        store->each(fc, [&](int32_t c) { w.shadowed.set(c); });
+    }
+
+    // The candidates that r's model refutes after a few flips, with a (true in it) kept, until
+    // `patience` of them failed, passing over those that a failed one forces. With `retry` (for
+    // the worker's main repairer), a failed one is tried once more from the sparse model.
+    void repair_candidates(BuildWorker& w, ModelRepair& r, int32_t a, bool retry,
+                           size_t patience) {
         bool holds = true;
         size_t failed = 0;
         size_t start_drift = r.drift();
         size_t retried = 0, retried_ok = 0;
         size_t kept = 0;
+        w.shadowed.next();
         for (int32_t f : w.candidates) {
             // Without a, the model refutes nothing.
-            if (holds && failed < patience && r.value(f)) {
+            if (holds && failed < patience && r.value(f) && !w.shadowed.has(code_of(f))) {
                 ++w.repairs;
                 bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
                 // Earlier repairs may stand in the way: once more from the sparse model, while
@@ -579,6 +596,7 @@ struct Run {
                     continue;
                 }
                 ++failed;
+                shadow(w, a, f);
             }
             w.candidates[kept++] = f;
         }
@@ -594,12 +612,14 @@ struct Run {
             8 * w.sample_repairs_refuted < w.sample_repairs)
             return;
         const ScopedSeconds timer(w.repair_thread_seconds);
-        ModelRepair& r = *w.repair;
+        // A repairer of its own: the main one stays near the sparse model that jobs start from.
+        if (!w.sample_repair) w.sample_repair = std::make_unique<ModelRepair>(*repair_formula);
+        ModelRepair& r = *w.sample_repair;
         r.release();
         if (!r.load(w.sample)) return;
         r.hold(w.job.propagated);
         const uint64_t tried = w.repairs, refuted = w.refuted_by_repair;
-        repair_candidates(w, a, false, kSampleRepairFailures);
+        repair_candidates(w, r, a, false, kSampleRepairFailures);
         w.sample_repairs += w.repairs - tried;
         w.sample_repairs_refuted += w.refuted_by_repair - refuted;
     }
@@ -1099,6 +1119,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->passed_on.reset(codes);
             w->in_round.reset(codes);
             w->below.reset(codes);
+            w->shadowed.reset(codes);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);
