@@ -179,6 +179,7 @@ struct BuildWorker {
     Marks in_round;   // the candidates of the current round
     Marks below;      // candidates forced by another candidate of the round with a finished job
     Marks shadowed;   // literals forced by a candidate that repairs failed to make false
+    Marks quiet;      // literals assigned by a probe without conflict
 
     uint64_t jobs = 0;
     uint64_t jobs_without_solver = 0;
@@ -475,13 +476,20 @@ struct Run {
     }
 
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
+    // Propagation from a literal that a quiet probe assigned stays inside what that probe
+    // assigned, so it cannot conflict either: such a candidate is not probed.
     void probe(BuildWorker& w, int32_t a) {
         if (w.candidates.empty() || !w.scratch->begin_probes(w.job)) return;
+        w.quiet.next();
         size_t kept = 0;
         for (size_t i = 0; i < w.candidates.size(); ++i) {
             const int32_t f = w.candidates[i];
             if (w.known.has(code_of(f))) {
                 ++w.inherited;
+                continue;
+            }
+            if (w.quiet.has(code_of(-f))) {
+                w.candidates[kept++] = f;
                 continue;
             }
             ++w.probes;
@@ -491,6 +499,7 @@ struct Run {
                 w.literals.push_back(f);
                 inherit(w, a, f, false);
             } else {
+                for (int32_t l : w.scratch->probed()) w.quiet.set(code_of(l));
                 w.candidates[kept++] = f;
             }
         }
@@ -1120,6 +1129,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->in_round.reset(codes);
             w->below.reset(codes);
             w->shadowed.reset(codes);
+            w->quiet.reset(codes);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);

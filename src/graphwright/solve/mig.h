@@ -81,6 +81,8 @@ public:
     // so that the run's assumption forces -l. A probe leaves the run's assignment as it was.
     bool begin_probes(const MigJob& job);
     bool probe_conflict(int32_t l);
+    // After a probe without conflict: the literals it assigned, l first.
+    const std::vector<int32_t>& probed() const { return probe_trail; }
 
     // Starts a new run: advances the stamp, clearing all marks when it wraps.
     void next_stamp();
