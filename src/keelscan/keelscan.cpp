@@ -258,7 +258,6 @@ struct KeelScanAPI::Impl {
         }
     }
 
-    // n + 1 bytes, 1 for a true variable; unassigned variables count as false.
     // The clause "some literal of `lits`" that binds only while the returned selector is assumed;
     // the unit of its negation retires it.
     static Minisat::Lit guarded_clause(SatSolver& s, const Minisat::vec<Minisat::Lit>& lits) {
@@ -270,6 +269,7 @@ struct KeelScanAPI::Impl {
         return selector;
     }
 
+    // n + 1 bytes, 1 for a true variable; unassigned variables count as false.
     static void copy_model(const Minisat::vec<Minisat::lbool>& model, int32_t n,
                            std::vector<uint8_t>& out) {
         out.assign((size_t)n + 1, 0);

@@ -310,6 +310,10 @@ struct Run {
         return (f > 0) != (a > 0) && has_job(-f) && rank[code_of(-f)] < rank[code_of(a)];
     }
 
+    // A literal f that a forces passes on what its own job forces, once that job is done: f has
+    // a's sign and a job.
+    bool passes_on(int32_t a, int32_t f) const { return (f > 0) == (a > 0) && has_job(f); }
+
     int plain_job(BuildWorker& w, int32_t a) {
         ++w.backbone_calls;
         w.assumption.assign(1, a);
@@ -382,7 +386,7 @@ struct Run {
     // requirement already inherited from forces nothing beyond that result: skipping it keeps
     // long chains of requirements from costing cubic time.
     void inherit(BuildWorker& w, int32_t a, int32_t f, bool wait) {
-        if ((f > 0) != (a > 0) || !has_job(f)) return;
+        if (!passes_on(a, f)) return;
         const int32_t fc = code_of(f);
         if (w.passed_on.has(fc)) return;
         if (!store->done(fc)) {
@@ -433,7 +437,7 @@ struct Run {
         size_t marked = 0;
         for (int32_t f : w.candidates) {
             const int32_t fc = code_of(f);
-            if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) continue;
+            if (!passes_on(a, f) || !store->done(fc)) continue;
             store->each(fc, [&](int32_t c) {
                 if (c != fc && w.in_round.has(c) && !w.below.has(c)) {
                     w.below.set(c);
@@ -571,7 +575,7 @@ struct Run {
     // them with it, or refutes them with its models.
     void shadow(BuildWorker& w, int32_t a, int32_t f) {
         const int32_t fc = code_of(f);
-        if ((f > 0) != (a > 0) || !has_job(f) || !store->done(fc)) return;
+        if (!passes_on(a, f) || !store->done(fc)) return;
         store->each(fc, [&](int32_t c) { w.shadowed.set(c); });
     }
 
