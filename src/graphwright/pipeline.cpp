@@ -261,14 +261,15 @@ std::vector<VariableRow> Run::variable_rows(bool classify_only) const {
 
 // The two graphs are formatted side by side, as each only reads its list: for tens of millions
 // of links each takes seconds. They are committed in order, requires first, as one after the
-// other before.
+// other before. Small graphs are written in turn: a thread costs more than they take.
 bool Run::write_requires_and_excludes(std::string& error) {
+    constexpr size_t kSideBySideLinks = size_t{1} << 16;
     const std::vector<std::string>& names = result_.node_names;
     AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
     std::string requires_error;
     bool requires_ok = false, excludes_ok = false;
     side_by_side(
-        opts_.run.threads > 1 && !result_.requires.empty() && !result_.excludes.empty(),
+        opts_.run.threads > 1 && std::min(result_.requires.size(), result_.excludes.size()) >= kSideBySideLinks,
         [&] { requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error); },
         [&] { excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error); });
     if (!requires_ok || !requires_file.commit(requires_error)) {

@@ -386,11 +386,18 @@ bool write_variables_csv(const std::string& path, const std::vector<VariableRow>
     }
     AtomicFile file(path);
     std::string out = std::string(kVariablesHeader) + "\n";
+    // Names, decisions and default texts may hold commas or quotes; the other columns never do.
+    static constexpr bool kQuoted[] = {false, true, true, false, false, false, true, false, false, true};
     for (const VariableRow& row : rows) {
         std::vector<std::string> t = variable_row_texts(row);
-        // Names, decisions and default texts may hold commas or quotes; the other columns never do.
-        out += t[0] + ',' + csv_field(t[1]) + ',' + csv_field(t[2]) + ',' + t[3] + ',' + t[4] + ',' + t[5] + ',' +
-               csv_field(t[6]) + ',' + t[7] + ',' + t[8] + ',' + csv_field(t[9]) + '\n';
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (i > 0) out += ',';
+            if (kQuoted[i])
+                append_csv_field(out, t[i]);
+            else
+                out += t[i];
+        }
+        out += '\n';
         if (out.size() >= (1 << 16)) {
             file.stream.write(out.data(), static_cast<std::streamsize>(out.size()));
             out.clear();
@@ -483,8 +490,11 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
               static_cast<unsigned long long>(b.mig_clauses), static_cast<unsigned long long>(b.strong_edges),
               static_cast<unsigned long long>(b.weak_edges));
     auto u = [](uint64_t x) { return static_cast<unsigned long long>(x); };
-    cv_printf("  solver formula: %llu clauses, %llu variables resolved away\n", u(b.solver_clauses),
-              u(b.eliminated_variables));
+    if (b.solver_formula)
+        cv_printf("  solver formula: %llu clauses, %llu variables resolved away\n", u(b.solver_clauses),
+                  u(b.eliminated_variables));
+    else
+        cv_printf("  solver formula: none, as no job needed a solver\n");
     cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
     cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes; "
               "%llu pool models made by repair\n",

@@ -59,8 +59,10 @@ std::string tsv_field(const std::string& s, bool escape_marker);
 bool tsv_marked(const std::string& s);
 // Inverse of tsv_field.
 std::string tsv_unfield(const std::string& s);
-// Quotes a CSV field when it holds a comma, a double quote or a line break.
+// Quotes a CSV field when it holds a comma, a double quote or a line break; the second form
+// appends the field so quoted to `out`.
 std::string csv_field(const std::string& s);
+void append_csv_field(std::string& out, const std::string& s);
 // One atomic set for "__atomic.txt": its member names in set order, and the names merged into
 // its members (only those that differ from the member's name) with their merge label
 // ("tristate", "abstract", "abstract-group"), in the order of the merged variables' numbers.

@@ -10,7 +10,16 @@ SharedFormula::SharedFormula(int32_t n, const std::vector<std::vector<int32_t>>&
     if (n < 0) throw std::invalid_argument("negative variable count");
     variables = n;
     occurs.assign((size_t)n + 1, 0);
+    // Sized once: growing by doubling would copy and fault in the formula several times over.
+    size_t literals = 0, pair_literals = 0;
+    for (const auto& clause : clauses) {
+        literals += clause.size();
+        pair_literals += clause.size() == 2 ? 2 : 0;
+    }
+    codes.reserve(literals - pair_literals);
+    ends.reserve(clauses.size());
     std::vector<Minisat::Lit> pairs;
+    pairs.reserve(pair_literals);
     std::vector<int> c;
     for (const auto& clause : clauses) {
         c.clear();

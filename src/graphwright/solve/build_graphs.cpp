@@ -152,6 +152,7 @@ struct Marks {
 
 struct BuildWorker {
     std::unique_ptr<keelscan::KeelScanAPI> api;
+    bool attached = false;  // the api has the solvers' formula
     uint64_t backbone_calls = 0;
     uint64_t sampled_models = 0;
     uint64_t seed_models = 0;
@@ -261,8 +262,14 @@ struct Run {
     std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
     std::unique_ptr<ResultStore> store;
     std::unique_ptr<CoveragePool> coverage;
-    std::unique_ptr<RepairFormula> repair_formula;  // the solvers' formula
+    // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
+    // the first job needs a solver, as graph jobs often need none.
+    std::vector<int8_t> values;  // the global backbone's, per variable
+    std::once_flag solver_formula_once;
+    std::shared_ptr<const keelscan::SharedFormula> shared_formula;
+    std::unique_ptr<RepairFormula> repair_formula;
     size_t repair_start_work = kRepairStartWork;
+    std::atomic<double> lazy_setup_seconds{0};
     std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
     std::atomic<size_t> cover_next{0};
     std::atomic<size_t> cover_done{0};
@@ -302,6 +309,45 @@ struct Run {
                "fewer threads with -t, or a machine with more memory.";
     }
 
+    void make_solver_formula() {
+        const auto start = Clock::now();
+        EliminationResult reduced =
+            eliminate_variables(formula.num_variables < 0 ? 0 : formula.num_variables, formula.clauses,
+                                values, is_queried);
+        result.solver_formula = true;
+        result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
+        result.solver_clauses = static_cast<uint64_t>(reduced.clauses.size());
+        // One copy for all workers: their solvers read its two-literal clauses in place.
+        try {
+            shared_formula = std::make_shared<const keelscan::SharedFormula>(
+                formula.num_variables < 0 ? 0 : formula.num_variables, reduced.clauses);
+        } catch (const std::invalid_argument&) {
+            // no formula: the workers report that they cannot be initialised
+        }
+        // Without clauses of three or more literals, propagation settles every literal in reach.
+        if (mig && mig->weak_edges > 0) {
+            repair_formula = std::make_unique<RepairFormula>(formula.num_variables, reduced.clauses);
+            repair_start_work =
+                std::clamp(2 * repair_formula->clauses(), kRepairWork, kRepairStartWork);
+        }
+        lazy_setup_seconds.store(seconds_between(start, Clock::now()));
+    }
+
+    // Gives the worker its solver's formula; 0, or the failure already reported.
+    int attach_solver(BuildWorker& w) {
+        if (w.attached) return 0;
+        std::call_once(solver_formula_once, [this] { make_solver_formula(); });
+        w.attached = true;
+        if (w.api->load_shared_formula(shared_formula) &&
+            w.api->create_backbone_detector(options.detector) &&
+            (!incremental || mig || w.api->prepare_incremental()))
+            return 0;
+        report(4, "the solver could not be initialised for '" + formula.path +
+                      "' with the detector '" + options.detector +
+                      "'. Use the detector 'one' (default) or 'rush'.");
+        return 4;
+    }
+
     bool valid_variable(int32_t v) const { return v >= 1 && v <= formula.num_variables; }
     bool has_job(int32_t lit) const { return is_queried[std::abs(lit)] && (lit > 0 || options.or_graph); }
     // a forces f of the other sign exactly when -f forces -a: of the two jobs, the one earlier
@@ -315,6 +361,7 @@ struct Run {
     bool passes_on(int32_t a, int32_t f) const { return (f > 0) == (a > 0) && has_job(f); }
 
     int plain_job(BuildWorker& w, int32_t a) {
+        if (const int r = attach_solver(w)) return r;
         ++w.backbone_calls;
         w.assumption.assign(1, a);
         if (incremental)
@@ -357,6 +404,7 @@ struct Run {
     // under a job literal refute "requires" candidates of that literal and of all it requires:
     // made for requiring literals first, most required ones are covered without their own.
     int cover(BuildWorker& w) {
+        if (const int r = attach_solver(w)) return r;
         const ScopedSeconds timer(w.pool_thread_seconds);
         const size_t greedy = std::min(kGreedyModels, 16 + cover_list.size());
         const size_t total = greedy + cover_list.size();
@@ -639,6 +687,7 @@ struct Run {
 
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
+        if (const int r = attach_solver(w)) return r;
         // A model of a that makes many candidates false refutes them all in one solver call;
         // sample while that pays, so that probing and the backbone call see only the few left.
         // A few candidates are probed first: a probe is far cheaper than a model of a large
@@ -1066,7 +1115,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     }
     result.threads_used = planned;
 
-    std::vector<int8_t> values(static_cast<size_t>(n) + 1, 0);
+    std::vector<int8_t>& values = run.values;
+    values.assign(static_cast<size_t>(n) + 1, 0);
     for (int32_t l : backbone.literals) {
         const int32_t v = std::abs(l);
         if (v >= 1 && v <= n) values[v] = l > 0 ? 1 : -1;
@@ -1098,26 +1148,11 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
     }
 
-    // Workers, each with its own solver and copy of the formula, reduced to what jobs ask about.
+    // Workers, each with its own solver over one shared formula.
     const auto setup_start = Clock::now();
-    EliminationResult reduced = eliminate_variables(n, formula.clauses, values, run.is_queried);
-    std::vector<std::vector<int32_t>>& clause_set = reduced.clauses;
-    result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
-    result.solver_clauses = static_cast<uint64_t>(clause_set.size());
-    // One copy for all workers: their solvers read its two-literal clauses in place.
-    std::shared_ptr<const keelscan::SharedFormula> shared_formula;
-    try {
-        shared_formula = std::make_shared<const keelscan::SharedFormula>(n, clause_set);
-    } catch (const std::invalid_argument&) {
-        // no formula: the workers report that they cannot be initialised
-    }
-    // Without clauses of three or more literals, propagation settles every literal in reach.
-    if (mig && mig->weak_edges > 0) {
-        run.repair_formula = std::make_unique<RepairFormula>(n, clause_set);
-        run.repair_start_work = std::clamp(2 * run.repair_formula->clauses(), kRepairWork, kRepairStartWork);
-    }
-    clause_set.clear();
-    clause_set.shrink_to_fit();
+    // Plain jobs all need the solver: their formula is made now, so that a failure stops the run
+    // before it starts.
+    if (!mig) run.make_solver_formula();
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
@@ -1138,18 +1173,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);
         // Graph jobs often need no solver at all: a worker builds its solver at its first call.
-        const bool ok = w->api->load_shared_formula(shared_formula) &&
-                        w->api->create_backbone_detector(options.detector) &&
-                        (!run.incremental || mig || w->api->prepare_incremental());
+        const int r = mig ? 0 : run.attach_solver(*w);
         workers.push_back(std::move(w));
-        if (!ok) {
-            if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
-            result.status = 4;
-            result.message = "the solver could not be initialised for '" + formula.path +
-                             "' with the detector '" + options.detector +
-                             "'. Use the detector 'one' (default) or 'rush'.";
-            return;
-        }
+        if (r != 0) return;
     }
     if (mig) result.setup_seconds = seconds_between(setup_start, Clock::now());
     if (run.control->stop_requested()) {
@@ -1216,7 +1242,10 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         }
     }
     control.finish_stage();
-    if (mig) result.jobs_seconds = seconds_between(jobs_start, Clock::now());
+    if (mig) {
+        result.jobs_seconds = seconds_between(jobs_start, Clock::now());
+        result.setup_seconds += run.lazy_setup_seconds.load();
+    }
     if (control.stopped() && (result.status != 0 || run.done.load() < run.jobs.size())) {
         result.status = 130;
         result.message = kStopped;

@@ -69,6 +69,7 @@ struct GraphBuildResult {
     uint64_t solver_solutions = 0;
     uint64_t possible_candidates = 0;
     uint64_t graph_work = 0;
+    bool solver_formula = false;        // made only once a job needed a solver
     uint64_t eliminated_variables = 0;  // resolved away before the workers' solvers were built
     uint64_t solver_clauses = 0;        // clauses each worker's solver was given
     double build_seconds = 0;

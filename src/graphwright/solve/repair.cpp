@@ -6,6 +6,9 @@ namespace graphwright {
 
 RepairFormula::RepairFormula(int32_t n, const std::vector<std::vector<int32_t>>& clauses)
     : n_(n < 0 ? 0 : n), occ_start_(2 * static_cast<size_t>(n_) + 3, 0) {
+    size_t literals = 0;
+    for (const auto& c : clauses) literals += c.size();
+    lits_.reserve(literals);
     start_.reserve(clauses.size() + 1);
     start_.push_back(0);
     for (const auto& c : clauses) {

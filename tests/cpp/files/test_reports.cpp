@@ -290,6 +290,7 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.sampling_thread_seconds = 0.25;
     b.repair_thread_seconds = 0.125;
     b.pool_thread_seconds = 0.5;
+    b.solver_formula = true;
     b.solver_clauses = 7;
     b.eliminated_variables = 3;
     b.mig_clauses = 10;
