@@ -2,9 +2,6 @@
 // over the files of earlier runs. The process exit status is the run's exit code.
 #include <signal.h>
 #include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cstring>
 #include <iostream>
@@ -58,14 +55,6 @@ void catch_stop_signals(cv::RunControl& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-    // A run takes working memory of up to some megabytes and gives it back in bursts (parsing,
-    // solvers, models, lists). Returned to the system at once, each page of it costs a fault
-    // when the next burst needs it again, and faults are slow on virtual machines: the program
-    // keeps that much for itself, and larger blocks still come from and go back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
-#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && is_command(args[0])) return run_command(args);
     if (!args.empty() && args[0] == "generate") args.erase(args.begin());
