@@ -269,7 +269,8 @@ bool Run::write_requires_and_excludes(std::string& error) {
     std::string requires_error;
     bool requires_ok = false, excludes_ok = false;
     side_by_side(
-        opts_.run.threads > 1 && std::min(result_.requires.size(), result_.excludes.size()) >= kSideBySideLinks,
+        opts_.run.threads > 1 &&
+            std::min(result_.requires.size(), result_.excludes.size()) >= kSideBySideLinks,
         [&] { requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error); },
         [&] { excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error); });
     if (!requires_ok || !requires_file.commit(requires_error)) {

@@ -145,6 +145,8 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_EQ(r.solver_calls, r.backbone_calls + r.sampled_models + r.seed_models);
             EXPECT_LE(r.jobs - r.jobs_without_solver, r.solver_calls);
             EXPECT_EQ(r.jobs_without_solver == r.jobs, r.solver_calls == 0);
+            // The solvers' formula is made only for a run that calls a solver.
+            EXPECT_EQ(r.solver_formula, r.solver_calls > 0);
             EXPECT_EQ(r.inherited + r.refuted_by_witness + r.refuted_by_repair + r.proved_by_probing +
                           r.candidates_to_solver,
                       r.literals_in_reach);
