@@ -945,6 +945,10 @@ lbool Solver::search() {
                 if (value(g) == l_Undef) next = g;
             }
             if (next == lit_Undef) {
+                if (!pauseUsed && guides.size() > 0) {
+                    pauseUsed = pausedNow = true;
+                    return l_Undef;
+                }
                 decisions++;
                 next = pickBranchLit();
                 if (next == lit_Undef) return l_True;
@@ -974,10 +978,26 @@ lbool Solver::solve_() {
     if (decisionLevel() > 0) cancelUntil(0);
     // Assumptions that already hold open empty levels, so levels may outnumber variables.
     permDiff.growTo(nVars() + assumptions.size() + 2, 0);
+    pausedNow = false;
+    pauseUsed = !pauseAtGuides;
+    return searchToEnd();
+}
 
+lbool Solver::resume() {
+    pausedNow = false;
+    return searchToEnd();
+}
+
+void Solver::abandon() {
+    pausedNow = false;
+    cancelUntil(0);
+}
+
+lbool Solver::searchToEnd() {
     lbool status = l_Undef;
     while (status == l_Undef) {
         status = search();
+        if (pausedNow) return l_Undef;
         if (!withinBudget()) break;
     }
     if (status == l_True) {

@@ -108,6 +108,14 @@ public:
     bool solve(Lit p, Lit q);
     lbool solve_();
     bool okay() const { return ok; }
+    // With pauseAtGuides set, solve_() stops once, with l_Undef and paused() true, when the
+    // assumptions and the guides hold without conflict: the assignment so far stays in place,
+    // readable as the trail, until resume() goes on to the answer or abandon() drops it.
+    bool pauseAtGuides = false;
+    bool paused() const { return pausedNow; }
+    const vec<Lit>& assigned() const { return trail; }
+    lbool resume();
+    void abandon();
 
     // Incremental mode: variables above the initial count are selectors; they
     // are never bumped and do not count in LBDs.
@@ -208,6 +216,9 @@ protected:
     bool litRedundant(Lit p, uint32_t abstract_levels);
     void minimisationWithBinaryResolution(vec<Lit>& out_learnt);
     lbool search();
+    lbool searchToEnd();
+    bool pausedNow = false;
+    bool pauseUsed = false;
     void reduceDB();
     void removeSatisfied(vec<CRef>& cs);
     void rebuildOrderHeap();

@@ -184,6 +184,8 @@ Json mig_section(const GraphBuildResult& b) {
     j["refuted_by_repair"] = static_cast<std::int64_t>(b.refuted_by_repair);
     j["sample_repairs"] = static_cast<std::int64_t>(b.sample_repairs);
     j["repaired_pool_models"] = static_cast<std::int64_t>(b.repaired_pool_models);
+    j["completions"] = static_cast<std::int64_t>(b.completions);
+    j["completed_samples"] = static_cast<std::int64_t>(b.completed_samples);
     j["candidates_to_solver"] = static_cast<std::int64_t>(b.candidates_to_solver);
     j["solver_solutions"] = static_cast<std::int64_t>(b.solver_solutions);
     j["graph_work"] = static_cast<std::int64_t>(b.graph_work);
@@ -203,6 +205,7 @@ Json mig_section(const GraphBuildResult& b) {
     t["filter_thread_seconds"] = b.filter_thread_seconds;
     t["solver_thread_seconds"] = b.solver_thread_seconds;
     t["sampling_thread_seconds"] = b.sampling_thread_seconds;
+    t["completion_thread_seconds"] = b.completion_thread_seconds;
     t["repair_thread_seconds"] = b.repair_thread_seconds;
     t["pool_thread_seconds"] = b.pool_thread_seconds;
     return j;
@@ -484,6 +487,8 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
     row("    calling the backbone solver", b.solver_thread_seconds, percent(b.solver_thread_seconds, threads_sum));
     row("      of which sampling models", b.sampling_thread_seconds,
         percent(b.sampling_thread_seconds, threads_sum));
+    row("          completing by repair", b.completion_thread_seconds,
+        percent(b.completion_thread_seconds, threads_sum));
     row("    models for the witness pool", b.pool_thread_seconds, percent(b.pool_thread_seconds, threads_sum));
     row("after the main loop", total - before - loop, "  (atomic sets, products, checks, files)");
     cv_printf("  MIG: %llu clauses, %llu strong and %llu weak edges\n",
@@ -497,9 +502,9 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
         cv_printf("  solver formula: none, as no job needed a solver\n");
     cv_printf("  jobs: %llu, %llu without the solver\n", u(b.jobs), u(b.jobs_without_solver));
     cv_printf("  solver calls: %llu = %llu backbone calls + %llu sampled models + %llu pool models; %llu probes; "
-              "%llu pool models made by repair\n",
+              "%llu pool models made by repair; %llu of %llu sampled models completed by repair\n",
               u(b.solver_calls), u(b.backbone_calls), u(b.sampled_models), u(b.seed_models), u(b.probes),
-              u(b.repaired_pool_models));
+              u(b.repaired_pool_models), u(b.completed_samples), u(b.completions));
     cv_printf("  literals: %llu forced by propagation, %llu in reach, %llu refuted by witnesses (of %llu without "
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));

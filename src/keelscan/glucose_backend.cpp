@@ -47,6 +47,26 @@ public:
         return run();
     }
 
+    int solve_or_complete(
+        const Minisat::vec<Minisat::Lit>& assumptions,
+        const std::function<bool(const Minisat::vec<Minisat::Lit>&)>& complete) override {
+        assumptions.copyTo(assume_buf_);
+        solver_.pauseAtGuides = true;
+        struct Off {
+            Glucose_3_0::GlucoseExt& s;
+            ~Off() {
+                s.pauseAtGuides = false;
+                if (s.paused()) s.abandon();
+            }
+        } off{solver_};
+        Minisat::lbool status = start();
+        if (solver_.paused()) {
+            if (complete(solver_.assigned())) return 2;
+            status = solver_.resume();
+        }
+        return finish(status) ? 1 : 0;
+    }
+
     const Minisat::vec<Minisat::lbool>& model() const override { return model_; }
 
     bool failed(Minisat::Lit assumption) const override {
@@ -82,7 +102,9 @@ public:
     }
 
 private:
-    bool run() {
+    bool run() { return finish(start()); }
+
+    Minisat::lbool start() {
         // Variables created after the first solve (blocking-clause selectors) are selectors.
         if (!initial_vars_fixed_) {
             solver_.initNbInitialVars(solver_.nVars());
@@ -91,7 +113,10 @@ private:
         ++solve_calls;
         solver_.budgetOff();
         assume_buf_.copyTo(solver_.assumptionList());
-        const Minisat::lbool status = solver_.solve_();
+        return solver_.solve_();
+    }
+
+    bool finish(Minisat::lbool status) {
         // Budgets are off, so only a stop request leaves the answer open.
         if (status == Minisat::l_Undef) throw Interrupted();
         if (status != Minisat::l_True) return false;

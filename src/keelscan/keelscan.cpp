@@ -421,7 +421,8 @@ struct KeelScanAPI::Impl {
 
     int sample_in_session(const std::vector<int32_t>& assumptions,
                           const std::vector<int32_t>& against,
-                          const std::vector<int32_t>* one_of, std::vector<uint8_t>& model) {
+                          const std::vector<int32_t>* one_of, std::vector<uint8_t>& model,
+                          const KeelScanAPI::Completion* complete) {
         if (!prepare_session()) return 2;
         SatSolver& s = *session;
         try {
@@ -440,7 +441,22 @@ struct KeelScanAPI::Impl {
             Minisat::vec<Minisat::Lit>& guides = s.guides();
             guides.clear();
             for (Minisat::Lit l : avoid) guides.push(~l);
-            const bool sat = s.solve(assume);
+            int answer;
+            if (complete) {
+                // The selector and other solver-only variables stay out of the completion.
+                std::vector<int32_t> assigned;
+                answer = s.solve_or_complete(assume, [&](const Minisat::vec<Minisat::Lit>& trail) {
+                    assigned.clear();
+                    for (Minisat::Lit l : trail) {
+                        const int32_t v = Minisat::var(l);
+                        if (v >= 1 && v <= variables) assigned.push_back(Minisat::sign(l) ? -v : v);
+                    }
+                    return (*complete)(assigned, model);
+                });
+            } else {
+                answer = s.solve(assume) ? 1 : 0;
+            }
+            const bool sat = answer != 0;
             guides.clear();
             if (selector != Minisat::lit_Undef) {
                 const bool by_clause = !sat && s.failed(selector);
@@ -448,7 +464,7 @@ struct KeelScanAPI::Impl {
                 if (by_clause) return 3;
             }
             if (!sat) return 1;
-            copy_model(s.model(), variables, model);
+            if (answer == 1) copy_model(s.model(), variables, model);
             return 0;
         } catch (...) {
             session.reset();
@@ -590,15 +606,16 @@ int KeelScanAPI::compute_backbone_incremental_literals(
 }
 
 int KeelScanAPI::sample_model(const std::vector<int32_t>& assumptions,
-                              const std::vector<int32_t>& against, std::vector<uint8_t>& model) {
-    return impl_->sample_in_session(assumptions, against, nullptr, model);
+                              const std::vector<int32_t>& against, std::vector<uint8_t>& model,
+                              const Completion* complete) {
+    return impl_->sample_in_session(assumptions, against, nullptr, model, complete);
 }
 
 int KeelScanAPI::sample_model_or_prove(const std::vector<int32_t>& assumptions,
                                        const std::vector<int32_t>& against,
                                        const std::vector<int32_t>& one_of,
-                                       std::vector<uint8_t>& model) {
-    return impl_->sample_in_session(assumptions, against, &one_of, model);
+                                       std::vector<uint8_t>& model, const Completion* complete) {
+    return impl_->sample_in_session(assumptions, against, &one_of, model, complete);
 }
 
 void KeelScanAPI::print_backbone() { impl_->print_bb(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,15 +92,22 @@ public:
                                               std::vector<int32_t>& out,
                                               const std::vector<uint8_t>& marks,
                                               std::vector<std::vector<uint8_t>>* models);
+    // Completes the literals that the solver assigned for a model (the assumptions, the steered
+    // ones and all they propagate) to a model of the formula, n + 1 bytes: true when it did.
+    using Completion =
+        std::function<bool(const std::vector<int32_t>& assigned, std::vector<uint8_t>& model)>;
     // One model of the session under `assumptions`, steered to make as many literals of
     // `against` false as it can (n + 1 bytes as above). 0: found, 1: unsatisfiable, 2: failure.
+    // With `complete`, the solver stops once it has steered, and the completion may supply the
+    // rest of the model.
     int sample_model(const std::vector<int32_t>& assumptions, const std::vector<int32_t>& against,
-                     std::vector<uint8_t>& model);
+                     std::vector<uint8_t>& model, const Completion* complete = nullptr);
     // Like sample_model, but the model must make at least one literal of `one_of` false;
     // 3: there is no such model, so every literal of `one_of` holds under `assumptions`.
     int sample_model_or_prove(const std::vector<int32_t>& assumptions,
                               const std::vector<int32_t>& against,
-                              const std::vector<int32_t>& one_of, std::vector<uint8_t>& model);
+                              const std::vector<int32_t>& one_of, std::vector<uint8_t>& model,
+                              const Completion* complete = nullptr);
 
     // Prints the last global result on cv::out().
     void print_backbone();

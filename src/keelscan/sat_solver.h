@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -143,6 +144,13 @@ public:
     // Literals decided first, in order, wherever still unassigned, until the caller clears
     // the list: they steer the next models without restricting them.
     virtual Minisat::vec<Minisat::Lit>& guides() = 0;
+    // Like solve(assumptions), but once the assumptions and the guides hold without conflict,
+    // `complete` is shown the literals assigned so far and may end the solve there by returning
+    // true: the answer is then 2, and the caller has a model of its own. Otherwise 1 with
+    // model(), or 0 for unsatisfiable.
+    virtual int solve_or_complete(
+        const Minisat::vec<Minisat::Lit>& assumptions,
+        const std::function<bool(const Minisat::vec<Minisat::Lit>&)>& complete) = 0;
     // Bumps every member's variable and prefers the value that makes the member true.
     virtual void hint_candidates(const LiteralSet& set) = 0;
 

@@ -211,6 +211,10 @@ struct BuildWorker {
     // Repairs started from sampled models: tried, and candidates they refuted.
     uint64_t sample_repairs = 0;
     uint64_t sample_repairs_refuted = 0;
+    keelscan::KeelScanAPI::Completion complete;  // a steered model's rest by repairs
+    uint64_t completions = 0;
+    uint64_t completed = 0;
+    double completion_seconds = 0;
 
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
@@ -244,6 +248,10 @@ constexpr size_t kRepairDrift = 256;
 // tries end after this many failures, as each failure costs the whole flip budget.
 constexpr uint64_t kSampleRepairWarmUp = 1024;
 constexpr size_t kSampleRepairFailures = 16;
+// Steered models are completed by repairs for solver formulas of at least this many variables,
+// by at most this many flips beyond the literals the solver assigned.
+constexpr uint64_t kCompletionFrom = 2048;
+constexpr size_t kCompletionBudget = 256;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -316,6 +324,8 @@ struct Run {
                                 values, is_queried);
         result.solver_formula = true;
         result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
+        result.solver_variables =
+            static_cast<uint64_t>(std::max(formula.num_variables, 0) - reduced.eliminated);
         result.solver_clauses = static_cast<uint64_t>(reduced.clauses.size());
         // One copy for all workers: their solvers read its two-literal clauses in place.
         try {
@@ -388,6 +398,7 @@ struct Run {
         w.assumption.clear();
         if (a != 0) w.assumption.push_back(a);
         ++w.seed_models;
+        // Not completed by repairs: the pool wants the solver's own spread of models.
         const int r = w.api->sample_model(w.assumption, w.against, w.sample);
         if (r != 0) return r;
         ++w.solver_solutions;
@@ -685,6 +696,34 @@ struct Run {
         w.sample_repairs_refuted += w.refuted_by_repair - refuted;
     }
 
+    // The rest of a steered model by repairs instead of the solver: what the solver assigned
+    // (the job's literal, the steered literals and what they propagate) is made true and held
+    // in the sampled-model repairer, and the clauses that this breaks are mended. Assigning all
+    // other variables one by one is most of a solver's model of a large formula.
+    bool complete_model(BuildWorker& w, const std::vector<int32_t>& assigned,
+                        std::vector<uint8_t>& model) {
+        const ScopedSeconds timer(w.completion_seconds);
+        if (!w.sample_repair) w.sample_repair = std::make_unique<ModelRepair>(*repair_formula);
+        ModelRepair& r = *w.sample_repair;
+        if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
+        ++w.completions;
+        r.hold(assigned);
+        if (!r.make_all_true(assigned, kCompletionBudget, repair_start_work)) return false;
+        ++w.completed;
+        model = r.model();
+        return true;
+    }
+
+    // Small formulas are completed faster by the solver itself.
+    const keelscan::KeelScanAPI::Completion* completion(BuildWorker& w) {
+        if (!repair_formula || result.solver_variables < kCompletionFrom) return nullptr;
+        if (!w.complete)
+            w.complete = [this, &w](const std::vector<int32_t>& assigned, std::vector<uint8_t>& model) {
+                return complete_model(w, assigned, model);
+            };
+        return &w.complete;
+    }
+
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
         if (const int r = attach_solver(w)) return r;
@@ -720,8 +759,8 @@ struct Run {
             ++w.sampled_models;
             const int r =
                 probed ? w.api->sample_model_or_prove(w.assumption, w.candidates, w.confirmed,
-                                                      w.sample)
-                       : w.api->sample_model(w.assumption, w.candidates, w.sample);
+                                                      w.sample, completion(w))
+                       : w.api->sample_model(w.assumption, w.candidates, w.sample, completion(w));
             sampling += seconds_between(ts, Clock::now());
             if (r == 3) {
                 hold_back(w);
@@ -1267,6 +1306,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.refuted_by_repair += w->refuted_by_repair;
         result.sample_repairs += w->sample_repairs;
         result.repaired_pool_models += w->repaired_pool_models;
+        result.completions += w->completions;
+        result.completed_samples += w->completed;
+        result.completion_thread_seconds += w->completion_seconds;
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
         result.inherited += w->inherited;

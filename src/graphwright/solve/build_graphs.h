@@ -59,6 +59,8 @@ struct GraphBuildResult {
     uint64_t refuted_by_repair = 0;  // ... and candidates refuted that way
     uint64_t sample_repairs = 0;     // of the repairs, those started from a sampled model
     uint64_t repaired_pool_models = 0;  // pool models made by repair instead of the solver
+    uint64_t completions = 0;        // sampled models the solver left to repairs once steered
+    uint64_t completed_samples = 0;  // ... of those, completed by repairs
     uint64_t probes = 0;             // failed-literal probes made
     uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe
     // Literals in reach taken from the finished result of a requirement the job proved.
@@ -71,6 +73,7 @@ struct GraphBuildResult {
     uint64_t graph_work = 0;
     bool solver_formula = false;        // made only once a job needed a solver
     uint64_t eliminated_variables = 0;  // resolved away before the workers' solvers were built
+    uint64_t solver_variables = 0;      // the variables left to the solvers
     uint64_t solver_clauses = 0;        // clauses each worker's solver was given
     double build_seconds = 0;
     double setup_seconds = 0;
@@ -79,6 +82,7 @@ struct GraphBuildResult {
     double filter_thread_seconds = 0;
     double solver_thread_seconds = 0;
     double sampling_thread_seconds = 0;  // ... of that, models sampled to refute candidates
+    double completion_thread_seconds = 0;  // ... of that, completing them by repairs
     double repair_thread_seconds = 0;    // refuting candidates by repaired models, in filter time
     double pool_thread_seconds = 0;      // models made for the coverage pool
 };

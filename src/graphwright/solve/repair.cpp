@@ -105,17 +105,46 @@ void ModelRepair::release() {
 
 bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t work) {
     if (value(lit)) return true;
+    begin_attempt();
+    if (clauses_of(lit) > work) return false;
+    set(lit);
+    return mend(static_cast<uint32_t>(keep > 0 ? keep : -keep), static_cast<uint32_t>(lit > 0 ? lit : -lit),
+                budget, work);
+}
+
+bool ModelRepair::make_all_true(const std::vector<int32_t>& lits, size_t budget, size_t work) {
+    begin_attempt();
+    size_t seeds = 0;
+    for (int32_t l : lits) {
+        if (value(l)) continue;
+        if (work_ + clauses_of(l) > work) {
+            undo();
+            return false;
+        }
+        set(l);
+        ++seeds;
+    }
+    return mend(0, 0, seeds + budget, work);
+}
+
+void ModelRepair::begin_attempt() {
     if (++stamp_ == 0) {
         std::fill(touched_.begin(), touched_.end(), 0);
         stamp_ = 1;
     }
-    const uint32_t locked_a = static_cast<uint32_t>(keep > 0 ? keep : -keep);
-    const uint32_t locked_b = static_cast<uint32_t>(lit > 0 ? lit : -lit);
     trail_.clear();
     broken_.clear();
     work_ = 0;
-    if (clauses_of(lit) > work) return false;
-    set(lit);
+}
+
+void ModelRepair::undo() {
+    // set() appends to the trail, behind the flips it takes back
+    for (size_t k = trail_.size(); k-- > 0;) set(-trail_[k]);
+    trail_.clear();
+    broken_.clear();
+}
+
+bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size_t work) {
     bool ok = true;
     for (size_t i = 0; i < broken_.size() && ok; ++i) {
         const uint32_t c = broken_[i];
@@ -146,12 +175,14 @@ bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t wor
         set(best);
     }
     ok = ok && false_clauses_ == 0;
-    if (!ok)  // set() appends to the trail, behind the flips it takes back
-        for (size_t k = trail_.size(); k-- > 0;) set(-trail_[k]);
-    drift_ += ok ? trail_.size() : 0;
+    if (!ok) {
+        undo();
+        return false;
+    }
+    drift_ += trail_.size();
     trail_.clear();
     broken_.clear();
-    return ok;
+    return true;
 }
 
 }  // namespace graphwright

@@ -52,6 +52,10 @@ public:
     // flips that update at most about `work` clauses; false, with the model unchanged, when
     // that fails.
     bool make_true(int32_t lit, int32_t keep, size_t budget, size_t work);
+    // Makes every literal of `lits` true (they must not contradict each other, and should be
+    // held), then mends the clauses that broke by at most `budget` further flips within about
+    // `work` clause updates; false, with the model unchanged, when that fails.
+    bool make_all_true(const std::vector<int32_t>& lits, size_t budget, size_t work);
     // Until the next hold() or release(), repairs flip no variable of `lits`: literals that hold
     // in every model that a repair may reach.
     void hold(const std::vector<int32_t>& lits);
@@ -61,6 +65,11 @@ public:
 
 private:
     void set(int32_t lit);  // lit becomes true
+    void begin_attempt();
+    // Flips variables of broken clauses, none of the two locked ones or of those held, until
+    // every clause holds; else takes the attempt's flips back.
+    bool mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size_t work);
+    void undo();
     size_t clauses_of(int32_t lit) const {  // clauses that a flip of lit's variable updates
         return static_cast<size_t>(f_.occ_end(lit) - f_.occ_begin(lit)) +
                static_cast<size_t>(f_.occ_end(-lit) - f_.occ_begin(-lit));

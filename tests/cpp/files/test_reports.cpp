@@ -201,7 +201,7 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     EXPECT_EQ(keys(m), (Strings{"clauses", "strong_edges", "weak_edges", "jobs", "jobs_without_solver",
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
                                 "refuted_by_witness", "repairs", "refuted_by_repair", "sample_repairs",
-                                "repaired_pool_models",
+                                "repaired_pool_models", "completions", "completed_samples",
                                 "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
                                 "inherited", "proved_candidates", "refuted_candidates",
@@ -209,7 +209,8 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
                                            "solver_thread_seconds", "sampling_thread_seconds",
-                                           "repair_thread_seconds", "pool_thread_seconds"}));
+                                           "completion_thread_seconds", "repair_thread_seconds",
+                                           "pool_thread_seconds"}));
 }
 
 TEST(VariableTable, WritesQuotedColumnsAndReadsBack) {
@@ -309,6 +310,9 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.repairs = 19;
     b.refuted_by_repair = 18;
     b.sample_repairs = 7;
+    b.completions = 3;
+    b.completed_samples = 2;
+    b.completion_thread_seconds = 0.0625;
     b.repaired_pool_models = 6;
     b.inherited = 15;
     b.proved_by_probing = 17;
@@ -332,13 +336,14 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "        of which repairing models         0.125 s  (5.0 %)\n"
               "      calling the backbone solver         0.500 s  (20.0 %)\n"
               "        of which sampling models          0.250 s  (10.0 %)\n"
+              "            completing by repair          0.062 s  (2.5 %)\n"
               "      models for the witness pool         0.500 s  (20.0 %)\n"
               "  after the main loop                     1.000 s  (atomic sets, products, checks, files)\n"
               "  MIG: 10 clauses, 4 strong and 6 weak edges\n"
               "  solver formula: 7 clauses, 3 variables resolved away\n"
               "  jobs: 5, 2 without the solver\n"
               "  solver calls: 9 = 3 backbone calls + 4 sampled models + 2 pool models; 8 probes; 6 pool models "
-              "made by repair\n"
+              "made by repair; 2 of 3 sampled models completed by repair\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
               "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing, 18 refuted "
               "by repaired models (19 tried, 7 of them from sampled models)\n"

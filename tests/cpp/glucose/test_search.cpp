@@ -214,3 +214,56 @@ TEST(SolverSearch, SharedTwoLiteralClausesInLongSearches) {
     }
     EXPECT_GT(reductions, 10u);
 }
+
+// A solve that pauses once the assumptions and guides hold: the assignment then has every
+// assumption true, every guide's variable assigned and no clause false; resuming gives the
+// answer of a plain solve, and abandoning leaves the solver ready for the next one.
+TEST(SolverSearch, PauseAtGuidesThenResumeOrAbandon) {
+    std::mt19937 rng(4242);
+    std::vector<bool> hidden;
+    const int n = 100;
+    const Clauses cs = plantedThreeSat(rng, n, static_cast<int>(4.2 * n), hidden);
+    GlucoseExt s, plain;
+    s.setIncrementalMode();
+    plain.setIncrementalMode();
+    load(s, n, cs);
+    load(plain, n, cs);
+    int paused = 0, unsat = 0;
+    for (int query = 0; query < 120; query++) {
+        Minisat::vec<Lit> assumptions;
+        for (int i = 0; i < 2 + static_cast<int>(rng() % 8); i++) assumptions.push(randomLit(rng, n));
+        s.guideList().clear();
+        for (int i = 0; i < 12; i++) s.guideList().push(randomLit(rng, n));
+        s.pauseAtGuides = true;
+        assumptions.copyTo(s.assumptionList());
+        Minisat::lbool answer = s.solve_();
+        if (s.paused()) {
+            ++paused;
+            std::vector<int8_t> value(static_cast<size_t>(n), 0);
+            for (Lit l : s.assigned()) value[static_cast<size_t>(Minisat::var(l))] = Minisat::sign(l) ? -1 : 1;
+            auto is_true = [&](Lit l) { return value[static_cast<size_t>(Minisat::var(l))] == (Minisat::sign(l) ? -1 : 1); };
+            for (Lit a : assumptions) EXPECT_TRUE(is_true(a));
+            for (Lit g : s.guideList()) EXPECT_NE(value[static_cast<size_t>(Minisat::var(g))], 0);
+            for (const Clause& c : cs)
+                EXPECT_FALSE(std::all_of(c.begin(), c.end(), [&](Lit l) { return is_true(~l); }));
+            if (query % 2 == 0) {
+                s.abandon();
+                s.pauseAtGuides = false;
+                assumptions.copyTo(s.assumptionList());
+                answer = s.solve_();
+            } else {
+                answer = s.resume();
+            }
+        }
+        EXPECT_FALSE(s.paused());
+        EXPECT_EQ(answer == l_True, plain.solve(assumptions)) << "query " << query;
+        if (answer == l_True) {
+            EXPECT_TRUE(modelSatisfies(s, cs));
+            for (Lit a : assumptions) EXPECT_EQ(s.modelValue(a), l_True);
+        } else {
+            ++unsat;
+        }
+    }
+    EXPECT_GT(paused, 30);
+    EXPECT_GT(unsat, 5);
+}

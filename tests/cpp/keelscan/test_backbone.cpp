@@ -1,6 +1,8 @@
 // Differential checks of every computation of the backbone library against truth tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "brute.h"
@@ -128,6 +130,34 @@ TEST(BackboneDifferential, EveryComputationMatchesTheTruthTable) {
             std::vector<uint8_t> sample;
             EXPECT_EQ(api.sample_model(assumptions, against, sample), want);
             if (want == 0) expect_models_valid(f, assumptions, {sample});
+
+            // A completion sees the assumptions among the assigned literals. A model that extends
+            // what it sees, supplied, is the answer; declined, or with no such model (the
+            // solver's decisions may lead nowhere), the solver finishes on its own.
+            for (bool supply : {false, true}) {
+                bool asked = false;
+                const KeelScanAPI::Completion complete = [&](const std::vector<int32_t>& assigned,
+                                                             std::vector<uint8_t>& model) {
+                    asked = true;
+                    for (int32_t a : assumptions)
+                        EXPECT_NE(std::find(assigned.begin(), assigned.end(), a), assigned.end());
+                    for (uint32_t m : models) {
+                        if (!std::all_of(assigned.begin(), assigned.end(),
+                                         [&](int32_t l) { return holds(m, l); }))
+                            continue;
+                        if (!supply) return false;
+                        model.assign((size_t)f.n + 1, 0);
+                        for (int32_t v = 1; v <= f.n; ++v) model[(size_t)v] = holds(m, v);
+                        return true;
+                    }
+                    return false;
+                };
+                EXPECT_EQ(api.sample_model(assumptions, against, sample, &complete), want);
+                if (want == 0) {
+                    expect_models_valid(f, assumptions, {sample});
+                    EXPECT_EQ(asked, !against.empty());
+                }
+            }
         }
         if (HasFailure()) break;
     }

@@ -78,3 +78,49 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
     EXPECT_GT(repaired, 500);  // both outcomes were exercised
     EXPECT_GT(refused, 50);
 }
+
+// Making a set of held literals true at once (the rest of a steered model): the same contract,
+// for sets that some model satisfies and sets that none does.
+TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
+    std::mt19937 rng(7);
+    int repaired = 0, refused = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = 4 + round % 9;
+        std::vector<uint32_t> models;
+        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
+        const std::set<uint32_t> is_model(models.begin(), models.end());
+        RepairFormula formula(n, clauses);
+        ModelRepair r(formula);
+        ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
+        for (int step = 0; step < 20; ++step) {
+            std::vector<int32_t> lits;
+            for (int32_t v = 1; v <= n; ++v)
+                if (rng() % 3 == 0) lits.push_back(rng() % 2 ? v : -v);
+            const bool possible = [&] {
+                for (uint32_t m : models) {
+                    bool all = true;
+                    for (int32_t l : lits) all = all && solve_test::holds(m, l);
+                    if (all) return true;
+                }
+                return false;
+            }();
+            const uint32_t before = mask_of(r.model());
+            r.hold(lits);
+            const bool ok = r.make_all_true(lits, 8, 1000);
+            const uint32_t after = mask_of(r.model());
+            if (ok) {
+                ++repaired;
+                EXPECT_TRUE(possible);
+                EXPECT_TRUE(is_model.count(after)) << "round " << round;
+                for (int32_t l : lits) EXPECT_TRUE(solve_test::holds(after, l));
+            } else {
+                ++refused;
+                EXPECT_EQ(after, before) << "round " << round;
+            }
+            r.release();
+            ASSERT_TRUE(r.load(r.model()));
+        }
+    }
+    EXPECT_GT(repaired, 500);
+    EXPECT_GT(refused, 200);
+}
