@@ -248,9 +248,8 @@ constexpr size_t kRepairDrift = 256;
 // tries end after this many failures, as each failure costs the whole flip budget.
 constexpr uint64_t kSampleRepairWarmUp = 1024;
 constexpr size_t kSampleRepairFailures = 16;
-// Steered models are completed by repairs for solver formulas of at least this many variables,
-// by at most this many flips beyond the literals the solver assigned.
-constexpr uint64_t kCompletionFrom = 2048;
+// Completing a steered model by repairs takes at most this many flips beyond the literals the
+// solver assigned.
 constexpr size_t kCompletionBudget = 256;
 
 struct Run {
@@ -714,9 +713,8 @@ struct Run {
         return true;
     }
 
-    // Small formulas are completed faster by the solver itself.
     const keelscan::KeelScanAPI::Completion* completion(BuildWorker& w) {
-        if (!repair_formula || result.solver_variables < kCompletionFrom) return nullptr;
+        if (!repair_formula || result.solver_variables < options.complete_from) return nullptr;
         if (!w.complete)
             w.complete = [this, &w](const std::vector<int32_t>& assigned, std::vector<uint8_t>& model) {
                 return complete_model(w, assigned, model);

@@ -24,6 +24,9 @@ struct GraphBuildOptions {
     bool or_graph = false;
     bool mig = true;
     int32_t progress = 2;  // a Progress value; only On (1) prints, and only without `control`
+    // Steered models are completed by repairs when the solvers keep at least this many
+    // variables; the solver completes those of smaller formulas faster.
+    uint64_t complete_from = 2048;
     // The run's stop request and progress line; null: none to stop, progress by `progress`.
     // A stop ends the loop, also inside a long solver call, with status 130.
     cv::RunControl* control = nullptr;

@@ -81,6 +81,7 @@ bool expect_brute_force_relations(int n, const Clauses& clauses, More more) {
             SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (or_graph ? ", or-graph" : ""));
             GraphBuildOptions o = options(threads, true);
             o.or_graph = or_graph;
+            o.complete_from = threads == 1 ? 0 : o.complete_from;  // completed by repairs or not
             const GraphBuildResult r = build_graphs(formula_of(n, clauses), bb, queried, o);
             EXPECT_EQ(r.status, 0) << r.message;
             EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
@@ -100,12 +101,15 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
         const char* what;
         GraphBuildOptions o;
     };
-    const std::vector<Config> configs = {
+    std::vector<Config> configs = {
         {"graph, 1 thread", options(1, true)},   {"graph, 2 threads", options(2, true)},
         {"plain, 1 thread", options(1, false)},  {"plain, 2 threads", options(2, false)},
         {"simple, graph", options(2, true, "simple")}, {"rush", options(2, true, "rush")},
+        {"graph, models completed by repairs", options(2, true)},
     };
+    configs.back().o.complete_from = 0;
     std::mt19937 rng(3);
+    uint64_t completed = 0;
     for (int round = 0; round < 40; ++round) {
         const int n = 4 + round % 11;
         std::vector<uint32_t> models;
@@ -157,8 +161,12 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             // A worker builds its solver at its first call.
             EXPECT_LE(r.solver_instances, uint64_t(r.threads_used));
             EXPECT_GE(r.solver_solutions, r.solver_calls);
+            EXPECT_LE(r.completed_samples, r.completions);
+            if (config.o.complete_from > 0) EXPECT_EQ(r.completions, 0u);  // small formulas
+            completed += r.completed_samples;
         }
     }
+    EXPECT_GT(completed, 0u);  // some steered models were completed by repairs
 }
 
 // Long requires chains with cycles, conflicts and longer clauses that force literals no
@@ -206,18 +214,23 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
     const GraphBuildResult expect = build_graphs(f, bb, queried, plain);
     ASSERT_EQ(expect.status, 0) << expect.message;
     ASSERT_GT(expect.excludes.size(), 0u);
-    for (int threads : {1, 2}) {
-        SCOPED_TRACE(::testing::Message() << threads << " thread(s)");
-        GraphBuildOptions o = options(threads, true);
-        o.or_graph = false;
-        const GraphBuildResult r = build_graphs(f, bb, queried, o);
-        ASSERT_EQ(r.status, 0) << r.message;
-        EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
-        EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
-        if (threads == 1) {
-            EXPECT_GT(r.sample_repairs, 0u);
+    for (int threads : {1, 2})
+        for (bool complete : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (complete ? ", completed" : ""));
+            GraphBuildOptions o = options(threads, true);
+            o.or_graph = false;
+            if (complete) o.complete_from = 0;
+            const GraphBuildResult r = build_graphs(f, bb, queried, o);
+            ASSERT_EQ(r.status, 0) << r.message;
+            EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+            EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+            if (threads == 1) {
+                EXPECT_GT(r.sample_repairs, 0u);
+                // Steered models are completed by repairs only when asked, and then mostly.
+                EXPECT_EQ(r.completions > 0, complete);
+                if (complete) EXPECT_GT(2 * r.completed_samples, r.completions);
+            }
         }
-    }
 }
 
 // Requirements that neither propagation nor a failed-literal probe shows: a forces f through
