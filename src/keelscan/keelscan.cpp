@@ -35,6 +35,7 @@ struct KeelScanAPI::Impl {
     // A shared formula leaves `clauses` empty until a detector that needs them asks.
     std::shared_ptr<const SharedFormula> shared;
     std::unique_ptr<SatSolver> session;
+    std::vector<int32_t> assigned;  // what the solver assigned before a completion
     std::vector<uint8_t> session_occurs;  // per variable: 1 when a clause of the session holds it
     int32_t instances = 0;
     std::unique_ptr<BackBone> detector;
@@ -444,7 +445,6 @@ struct KeelScanAPI::Impl {
             int answer;
             if (complete) {
                 // The selector and other solver-only variables stay out of the completion.
-                std::vector<int32_t> assigned;
                 answer = s.solve_or_complete(assume, [&](const Minisat::vec<Minisat::Lit>& trail) {
                     assigned.clear();
                     for (Minisat::Lit l : trail) {
