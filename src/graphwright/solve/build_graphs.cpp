@@ -276,7 +276,7 @@ struct Run {
     std::shared_ptr<const keelscan::SharedFormula> shared_formula;
     std::unique_ptr<RepairFormula> repair_formula;
     size_t repair_start_work = kRepairStartWork;
-    std::atomic<double> lazy_setup_seconds{0};
+    double lazy_setup_seconds = 0;  // read after the join
     std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
     std::atomic<size_t> cover_next{0};
     std::atomic<size_t> cover_done{0};
@@ -318,39 +318,35 @@ struct Run {
 
     void make_solver_formula() {
         const auto start = Clock::now();
-        EliminationResult reduced =
-            eliminate_variables(formula.num_variables < 0 ? 0 : formula.num_variables, formula.clauses,
-                                values, is_queried);
+        const int32_t n = std::max(formula.num_variables, 0);
+        EliminationResult reduced = eliminate_variables(n, formula.clauses, values, is_queried);
         result.solver_formula = true;
         result.eliminated_variables = static_cast<uint64_t>(reduced.eliminated);
-        result.solver_variables =
-            static_cast<uint64_t>(std::max(formula.num_variables, 0) - reduced.eliminated);
+        result.solver_variables = static_cast<uint64_t>(n - reduced.eliminated);
         result.solver_clauses = static_cast<uint64_t>(reduced.clauses.size());
         // One copy for all workers: their solvers read its two-literal clauses in place.
         try {
-            shared_formula = std::make_shared<const keelscan::SharedFormula>(
-                formula.num_variables < 0 ? 0 : formula.num_variables, reduced.clauses);
+            shared_formula = std::make_shared<const keelscan::SharedFormula>(n, reduced.clauses);
         } catch (const std::invalid_argument&) {
             // no formula: the workers report that they cannot be initialised
         }
         // Without clauses of three or more literals, propagation settles every literal in reach.
         if (mig && mig->weak_edges > 0) {
-            repair_formula = std::make_unique<RepairFormula>(formula.num_variables, reduced.clauses);
+            repair_formula = std::make_unique<RepairFormula>(n, reduced.clauses);
             repair_start_work =
                 std::clamp(2 * repair_formula->clauses(), kRepairWork, kRepairStartWork);
         }
-        lazy_setup_seconds.store(seconds_between(start, Clock::now()));
+        lazy_setup_seconds = seconds_between(start, Clock::now());
     }
 
     // Gives the worker its solver's formula; 0, or the failure already reported.
     int attach_solver(BuildWorker& w) {
         if (w.attached) return 0;
         std::call_once(solver_formula_once, [this] { make_solver_formula(); });
-        w.attached = true;
-        if (w.api->load_shared_formula(shared_formula) &&
-            w.api->create_backbone_detector(options.detector) &&
-            (!incremental || mig || w.api->prepare_incremental()))
-            return 0;
+        w.attached = w.api->load_shared_formula(shared_formula) &&
+                     w.api->create_backbone_detector(options.detector) &&
+                     (!incremental || mig || w.api->prepare_incremental());
+        if (w.attached) return 0;
         report(4, "the solver could not be initialised for '" + formula.path +
                       "' with the detector '" + options.detector +
                       "'. Use the detector 'one' (default) or 'rush'.");
@@ -676,6 +672,13 @@ struct Run {
         if (holds) refute_by_model(w, r.model(), w.refuted_by_repair);
     }
 
+    // Repairs from and of sampled models have a repairer of their own: the main one stays near
+    // the sparse model that jobs start from.
+    ModelRepair& sample_repairer(BuildWorker& w) {
+        if (!w.sample_repair) w.sample_repair = std::make_unique<ModelRepair>(*repair_formula);
+        return *w.sample_repair;
+    }
+
     // A sampled model that refuted candidates lies where the repairs did not reach: the rest
     // are tried from it, for as long as an eighth of these tries succeed.
     void repair_from_sample(BuildWorker& w, int32_t a) {
@@ -683,9 +686,7 @@ struct Run {
             8 * w.sample_repairs_refuted < w.sample_repairs)
             return;
         const ScopedSeconds timer(w.repair_thread_seconds);
-        // A repairer of its own: the main one stays near the sparse model that jobs start from.
-        if (!w.sample_repair) w.sample_repair = std::make_unique<ModelRepair>(*repair_formula);
-        ModelRepair& r = *w.sample_repair;
+        ModelRepair& r = sample_repairer(w);
         r.release();
         if (!r.load(w.sample)) return;
         r.hold(w.job.propagated);
@@ -702,8 +703,7 @@ struct Run {
     bool complete_model(BuildWorker& w, const std::vector<int32_t>& assigned,
                         std::vector<uint8_t>& model) {
         const ScopedSeconds timer(w.completion_seconds);
-        if (!w.sample_repair) w.sample_repair = std::make_unique<ModelRepair>(*repair_formula);
-        ModelRepair& r = *w.sample_repair;
+        ModelRepair& r = sample_repairer(w);
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
@@ -1281,7 +1281,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     control.finish_stage();
     if (mig) {
         result.jobs_seconds = seconds_between(jobs_start, Clock::now());
-        result.setup_seconds += run.lazy_setup_seconds.load();
+        result.setup_seconds += run.lazy_setup_seconds;
     }
     if (control.stopped() && (result.status != 0 || run.done.load() < run.jobs.size())) {
         result.status = 130;

@@ -23,21 +23,33 @@ uint32_t mask_of(const std::vector<uint8_t>& v) {
     return m;
 }
 
-}  // namespace
-
-// A repair must end in a real model with the literal and the kept literal true, or leave the
-// model as it was; a refuted candidate rests on that model alone. Loading moves only what
-// differs, so the counts must survive many loads and repairs in a row.
-TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
-    std::mt19937 rng(5);
-    int repaired = 0, refused = 0;
+// 200 random satisfiable formulas of 4 to 12 variables: `check` gets the generator, the variable
+// count, the models (also as a set) and a repairer over the formula.
+template <class Check>
+void for_random_formulas(uint32_t seed, Check check) {
+    std::mt19937 rng(seed);
     for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
         const int n = 4 + round % 9;
         std::vector<uint32_t> models;
         const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
         const std::set<uint32_t> is_model(models.begin(), models.end());
         RepairFormula formula(n, clauses);
         ModelRepair r(formula);
+        check(rng, n, models, is_model, r);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
+}  // namespace
+
+// A repair must end in a real model with the literal and the kept literal true, or leave the
+// model as it was; a refuted candidate rests on that model alone. Loading moves only what
+// differs, so the counts must survive many loads and repairs in a row.
+TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
+    int repaired = 0, refused = 0;
+    for_random_formulas(5, [&](std::mt19937& rng, int n, const std::vector<uint32_t>& models,
+                               const std::set<uint32_t>& is_model, ModelRepair& r) {
         // A non-model is refused.
         for (uint32_t m = 0; m < (1u << n); ++m)
             if (!is_model.count(m)) {
@@ -64,17 +76,17 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
             if (ok) {
                 ++repaired;
                 EXPECT_TRUE(possible);
-                EXPECT_TRUE(is_model.count(after)) << "round " << round;
+                EXPECT_TRUE(is_model.count(after));
                 EXPECT_TRUE(solve_test::holds(after, lit));
                 EXPECT_TRUE(solve_test::holds(after, keep));
             } else {
                 ++refused;
-                EXPECT_EQ(after, before) << "round " << round;
+                EXPECT_EQ(after, before);
             }
             // The counts still match the model: the next load checks it against the clauses.
             ASSERT_TRUE(r.load(r.model()));
         }
-    }
+    });
     EXPECT_GT(repaired, 500);  // both outcomes were exercised
     EXPECT_GT(refused, 50);
 }
@@ -82,15 +94,9 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
 // Making a set of held literals true at once (the rest of a steered model): the same contract,
 // for sets that some model satisfies and sets that none does.
 TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
-    std::mt19937 rng(7);
     int repaired = 0, refused = 0;
-    for (int round = 0; round < 200; ++round) {
-        const int n = 4 + round % 9;
-        std::vector<uint32_t> models;
-        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
-        const std::set<uint32_t> is_model(models.begin(), models.end());
-        RepairFormula formula(n, clauses);
-        ModelRepair r(formula);
+    for_random_formulas(7, [&](std::mt19937& rng, int n, const std::vector<uint32_t>& models,
+                               const std::set<uint32_t>& is_model, ModelRepair& r) {
         ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
         for (int step = 0; step < 20; ++step) {
             std::vector<int32_t> lits;
@@ -111,16 +117,16 @@ TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
             if (ok) {
                 ++repaired;
                 EXPECT_TRUE(possible);
-                EXPECT_TRUE(is_model.count(after)) << "round " << round;
+                EXPECT_TRUE(is_model.count(after));
                 for (int32_t l : lits) EXPECT_TRUE(solve_test::holds(after, l));
             } else {
                 ++refused;
-                EXPECT_EQ(after, before) << "round " << round;
+                EXPECT_EQ(after, before);
             }
             r.release();
             ASSERT_TRUE(r.load(r.model()));
         }
-    }
+    });
     EXPECT_GT(repaired, 500);
     EXPECT_GT(refused, 200);
 }
