@@ -29,22 +29,22 @@ RepairFormula::RepairFormula(int32_t n, const std::vector<std::vector<int32_t>>&
 ModelRepair::ModelRepair(const RepairFormula& formula)
     : f_(formula),
       value_(static_cast<size_t>(formula.variables()) + 1, 0),
-      true_count_(formula.clauses(), 0),
-      true_xor_(formula.clauses(), 0),
-      breaks_(static_cast<size_t>(formula.variables()) + 1, 0),
-      touched_(static_cast<size_t>(formula.variables()) + 1, 0),
-      held_(static_cast<size_t>(formula.variables()) + 1, 0),
-      fixed_(static_cast<size_t>(formula.variables()) + 1, 0) {
+      clause_(formula.clauses(), ClauseState{0, 0}),
+      var_(static_cast<size_t>(formula.variables()) + 1, VarState{0, 0, 0, 0, 0}) {
+    for (int32_t v = 1; v <= formula.variables(); ++v)
+        var_[v].occurrences = static_cast<uint32_t>((f_.occ_end(v) - f_.occ_begin(v)) +
+                                                    (f_.occ_end(-v) - f_.occ_begin(-v)));
     // Everything false: the negative literals are the true ones.
     for (size_t c = 0; c < f_.clauses(); ++c) {
+        ClauseState& s = clause_[c];
         for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l)
             if (*l < 0) {
-                ++true_count_[c];
-                true_xor_[c] ^= static_cast<uint32_t>(-*l);
+                ++s.true_count;
+                s.true_xor ^= static_cast<uint32_t>(-*l);
             }
-        false_clauses_ += true_count_[c] == 0;
-        if (true_count_[c] == 1) ++breaks_[true_xor_[c]];
-        if (f_.end(c) - f_.begin(c) == 1) fixed_[*f_.begin(c) > 0 ? *f_.begin(c) : -*f_.begin(c)] = 1;
+        false_clauses_ += s.true_count == 0;
+        if (s.true_count == 1) ++var_[s.true_xor].breaks;
+        if (f_.end(c) - f_.begin(c) == 1) var_[*f_.begin(c) > 0 ? *f_.begin(c) : -*f_.begin(c)].fixed = 1;
     }
 }
 
@@ -53,26 +53,29 @@ void ModelRepair::set(int32_t lit) {
     const uint32_t v = static_cast<uint32_t>(lit > 0 ? lit : -lit);
     value_[v] = lit > 0;
     trail_.push_back(lit);
-    work_ += clauses_of(lit);
+    VarState& own = var_[v];
+    work_ += own.occurrences;
     for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c) {
-        const uint32_t k = true_count_[*c]++;
+        ClauseState& s = clause_[*c];
+        const uint32_t k = s.true_count++;
         if (k == 0) {
             --false_clauses_;
-            ++breaks_[v];
+            ++own.breaks;
         } else if (k == 1) {
-            --breaks_[true_xor_[*c]];
+            --var_[s.true_xor].breaks;
         }
-        true_xor_[*c] ^= v;
+        s.true_xor ^= v;
     }
     for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c) {
-        const uint32_t k = --true_count_[*c];
-        true_xor_[*c] ^= v;
+        ClauseState& s = clause_[*c];
+        const uint32_t k = --s.true_count;
+        s.true_xor ^= v;
         if (k == 0) {
             ++false_clauses_;
-            --breaks_[v];
+            --own.breaks;
             broken_.push_back(*c);
         } else if (k == 1) {
-            ++breaks_[true_xor_[*c]];
+            ++var_[s.true_xor].breaks;
         }
     }
 }
@@ -93,12 +96,12 @@ bool ModelRepair::load(const std::vector<uint8_t>& model) {
 
 void ModelRepair::hold(const std::vector<int32_t>& lits) {
     release();
-    for (int32_t l : lits) held_[l > 0 ? l : -l] = hold_stamp_;
+    for (int32_t l : lits) var_[l > 0 ? l : -l].held = hold_stamp_;
 }
 
 void ModelRepair::release() {
     if (++hold_stamp_ == 0) {
-        std::fill(held_.begin(), held_.end(), 0);
+        for (VarState& s : var_) s.held = 0;
         hold_stamp_ = 1;
     }
 }
@@ -129,7 +132,7 @@ bool ModelRepair::make_all_true(const std::vector<int32_t>& lits, size_t budget,
 
 void ModelRepair::begin_attempt() {
     if (++stamp_ == 0) {
-        std::fill(touched_.begin(), touched_.end(), 0);
+        for (VarState& s : var_) s.touched = 0;
         stamp_ = 1;
     }
     trail_.clear();
@@ -148,7 +151,7 @@ bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size
     bool ok = true;
     for (size_t i = 0; i < broken_.size() && ok; ++i) {
         const uint32_t c = broken_[i];
-        if (true_count_[c] > 0) continue;
+        if (clause_[c].true_count > 0) continue;
         // The literal of the clause that breaks the fewest other clauses, among those not
         // flipped yet in this attempt if there are any: flipping one back may undo a flip that
         // an earlier clause needed, but it gets the search out of a corner.
@@ -156,11 +159,12 @@ bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size
         uint64_t best_cost = 0;
         for (const int32_t* l = f_.begin(c); l != f_.end(c); ++l) {
             const uint32_t v = static_cast<uint32_t>(*l > 0 ? *l : -*l);
-            if (v == locked_a || v == locked_b || held_[v] == hold_stamp_ || fixed_[v]) continue;
+            const VarState& s = var_[v];
+            if (v == locked_a || v == locked_b || s.held == hold_stamp_ || s.fixed) continue;
             // The literal is false, so its variable's other literal is the one true there. Of
             // equal flips, the one with fewer clauses to update.
-            const uint64_t cost = (touched_[v] == stamp_ ? uint64_t{1} << 60 : 0) +
-                                  (uint64_t{breaks_[v]} << 32) + clauses_of(*l);
+            const uint64_t cost = (s.touched == stamp_ ? uint64_t{1} << 60 : 0) +
+                                  (uint64_t{s.breaks} << 32) + s.occurrences;
             if (best == 0 || cost < best_cost) {
                 best = *l;
                 best_cost = cost;
@@ -171,7 +175,7 @@ bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size
             ok = false;
             break;
         }
-        touched_[best > 0 ? best : -best] = stamp_;
+        var_[best > 0 ? best : -best].touched = stamp_;
         set(best);
     }
     ok = ok && false_clauses_ == 0;

@@ -70,22 +70,28 @@ private:
     // every clause holds; else takes the attempt's flips back.
     bool mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size_t work);
     void undo();
-    size_t clauses_of(int32_t lit) const {  // clauses that a flip of lit's variable updates
-        return static_cast<size_t>(f_.occ_end(lit) - f_.occ_begin(lit)) +
-               static_cast<size_t>(f_.occ_end(-lit) - f_.occ_begin(-lit));
-    }
+    // Clauses that a flip of lit's variable updates.
+    size_t clauses_of(int32_t lit) const { return var_[lit > 0 ? lit : -lit].occurrences; }
 
     const RepairFormula& f_;
     std::vector<uint8_t> value_;
-    std::vector<uint32_t> true_count_;
-    std::vector<uint32_t> true_xor_;  // per clause: XOR of the variables of its true literals
-    // Per variable: clauses whose only true literal is the variable's, which a flip breaks.
-    std::vector<uint32_t> breaks_;
-    std::vector<uint32_t> touched_;  // per variable: == stamp_ once flipped in this attempt
+    // What a flip reads and writes of a clause, and what choosing a flip reads of a variable,
+    // each in one place: on large formulas nearly every access misses the cache.
+    struct ClauseState {
+        uint32_t true_count;
+        uint32_t true_xor;  // XOR of the variables of its true literals
+    };
+    struct VarState {
+        uint32_t breaks;    // clauses whose only true literal is the variable's: a flip breaks them
+        uint32_t touched;   // == stamp_ once flipped in this attempt
+        uint32_t held;      // == hold_stamp_ while held
+        uint32_t occurrences : 31;
+        uint32_t fixed : 1;  // in a one-literal clause: never worth a flip
+    };
+    std::vector<ClauseState> clause_;
+    std::vector<VarState> var_;
     uint32_t stamp_ = 0;
-    std::vector<uint32_t> held_;  // per variable: == hold_stamp_ while held
     uint32_t hold_stamp_ = 1;
-    std::vector<uint8_t> fixed_;  // variables of one-literal clauses: never worth a flip
     std::vector<int32_t> trail_;     // literals made true in this attempt
     std::vector<uint32_t> broken_;   // clauses falsified in this attempt, maybe fixed since
     size_t false_clauses_ = 0;
