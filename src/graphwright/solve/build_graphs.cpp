@@ -180,6 +180,7 @@ struct BuildWorker {
     Marks in_round;   // the candidates of the current round
     Marks below;      // candidates forced by another candidate of the round with a finished job
     Marks shadowed;   // literals forced by a candidate that repairs failed to make false
+    Marks again;      // candidates that repairs failed on or passed over, for a second try
     Marks quiet;      // literals assigned by a probe without conflict
 
     uint64_t jobs = 0;
@@ -635,41 +636,56 @@ struct Run {
 
     // The candidates that r's model refutes after a few flips, with a (true in it) kept, until
     // `patience` of them failed, passing over those that a failed one forces. With `retry` (for
-    // the worker's main repairer), a failed one is tried once more from the sparse model.
+    // the worker's main repairer), earlier repairs may have stood in the way of those that failed:
+    // they are tried once more from the sparse model, all after one move there.
     void repair_candidates(BuildWorker& w, ModelRepair& r, int32_t a, bool retry,
                            size_t patience) {
-        bool holds = true;
         size_t failed = 0;
-        size_t start_drift = r.drift();
-        size_t retried = 0, retried_ok = 0;
-        size_t kept = 0;
+        const size_t start_drift = r.drift();
         w.shadowed.next();
+        w.again.next();
+        size_t kept = 0;
         for (int32_t f : w.candidates) {
             // Without a, the model refutes nothing.
-            if (holds && failed < patience && r.value(f) && !w.shadowed.has(code_of(f))) {
-                ++w.repairs;
-                bool ok = r.make_true(-f, a, kRepairBudget, kRepairWork);
-                // Earlier repairs may stand in the way: once more from the sparse model, while
-                // at least a quarter of these second tries succeed, as moving there is not free.
-                if (!ok && retry && 4 * (retried_ok + 1) > retried && r.drift() > start_drift) {
-                    ++retried;
-                    holds = start_repair(w, a, true);
-                    start_drift = r.drift();
-                    ok = holds && r.make_true(-f, a, kRepairBudget, kRepairWork);
-                    retried_ok += ok;
+            if (failed < patience && r.value(f)) {
+                if (!w.shadowed.has(code_of(f))) {
+                    ++w.repairs;
+                    if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+                        ++w.refuted_by_repair;
+                        continue;
+                    }
+                    ++failed;
+                    shadow(w, a, f);
                 }
-                if (ok) {
-                    ++w.refuted_by_repair;
-                    continue;
-                }
-                ++failed;
-                shadow(w, a, f);
+                w.again.set(code_of(f));
             }
             w.candidates[kept++] = f;
         }
         w.candidates.resize(kept);
         // Flips for later candidates may have made earlier ones false too.
-        if (holds) refute_by_model(w, r.model(), w.refuted_by_repair);
+        refute_by_model(w, r.model(), w.refuted_by_repair);
+        if (!retry || failed == 0 || r.drift() == start_drift || !start_repair(w, a, true)) return;
+        // Again while at least a quarter of these second tries succeed, as a failure costs the
+        // whole budget.
+        size_t retried = 0, retried_ok = 0;
+        w.shadowed.next();
+        kept = 0;
+        for (int32_t f : w.candidates) {
+            if (w.again.has(code_of(f)) && r.value(f) && !w.shadowed.has(code_of(f)) &&
+                4 * (retried_ok + 1) > retried) {
+                ++retried;
+                ++w.repairs;
+                if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+                    ++retried_ok;
+                    ++w.refuted_by_repair;
+                    continue;
+                }
+                shadow(w, a, f);
+            }
+            w.candidates[kept++] = f;
+        }
+        w.candidates.resize(kept);
+        refute_by_model(w, r.model(), w.refuted_by_repair);
     }
 
     // Repairs from and of sampled models have a repairer of their own: the main one stays near
@@ -1205,6 +1221,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->in_round.reset(codes);
             w->below.reset(codes);
             w->shadowed.reset(codes);
+            w->again.reset(codes);
             w->quiet.reset(codes);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
