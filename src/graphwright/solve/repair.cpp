@@ -55,7 +55,12 @@ void ModelRepair::set(int32_t lit) {
     trail_.push_back(lit);
     VarState& own = var_[v];
     work_ += own.occurrences;
-    for (const uint32_t* c = f_.occ_begin(lit); c != f_.occ_end(lit); ++c) {
+    // The clauses of a flip lie anywhere in memory: asking for them ahead lets the misses
+    // overlap instead of stalling one after the other.
+    constexpr ptrdiff_t kAhead = 8;
+    const uint32_t* const end = f_.occ_end(lit);
+    for (const uint32_t* c = f_.occ_begin(lit); c != end; ++c) {
+        if (end - c > kAhead) __builtin_prefetch(&clause_[c[kAhead]]);
         ClauseState& s = clause_[*c];
         const uint32_t k = s.true_count++;
         if (k == 0) {
@@ -66,7 +71,9 @@ void ModelRepair::set(int32_t lit) {
         }
         s.true_xor ^= v;
     }
-    for (const uint32_t* c = f_.occ_begin(-lit); c != f_.occ_end(-lit); ++c) {
+    const uint32_t* const end_neg = f_.occ_end(-lit);
+    for (const uint32_t* c = f_.occ_begin(-lit); c != end_neg; ++c) {
+        if (end_neg - c > kAhead) __builtin_prefetch(&clause_[c[kAhead]]);
         ClauseState& s = clause_[*c];
         const uint32_t k = --s.true_count;
         s.true_xor ^= v;
