@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace graphwright {
 
@@ -55,7 +56,8 @@ namespace {
 // of millions of lines, so appending stays a copy into a fixed buffer.
 class Block {
 public:
-    explicit Block(std::ofstream& out) : out_(out), buf_(kSize) {}
+    // Left uninitialised: a small file touches only the pages it fills.
+    explicit Block(std::ofstream& out) : out_(out), buf_(new char[kSize]) {}
     ~Block() { flush(); }
     Block& bytes(const char* s, size_t n) {
         if (used_ + n > kSize) {
@@ -65,7 +67,7 @@ public:
                 return *this;
             }
         }
-        std::memcpy(buf_.data() + used_, s, n);
+        std::memcpy(buf_.get() + used_, s, n);
         used_ += n;
         return *this;
     }
@@ -78,14 +80,14 @@ public:
         return bytes(tmp, size_t(r.ptr - tmp));
     }
     void flush() {
-        if (used_ > 0) out_.write(buf_.data(), static_cast<std::streamsize>(used_));
+        if (used_ > 0) out_.write(buf_.get(), static_cast<std::streamsize>(used_));
         used_ = 0;
     }
 
 private:
     static constexpr size_t kSize = size_t{1} << 20;
     std::ofstream& out_;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;
     size_t used_ = 0;
 };
 

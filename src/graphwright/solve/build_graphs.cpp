@@ -403,6 +403,7 @@ struct Run {
     }
 
     bool pool_ready() const { return cover_frozen.load(std::memory_order_acquire); }
+    size_t greedy_models() const { return std::min(kGreedyModels, 16 + cover_list.size()); }
 
     // Fills the coverage pool together with the other workers, then waits until all are done.
     // The first job that needs the solver asks for it, so a run whose jobs need none pays
@@ -413,7 +414,7 @@ struct Run {
     int cover(BuildWorker& w) {
         if (const int r = attach_solver(w)) return r;
         const ScopedSeconds timer(w.pool_thread_seconds);
-        const size_t greedy = std::min(kGreedyModels, 16 + cover_list.size());
+        const size_t greedy = greedy_models();
         const size_t total = greedy + cover_list.size();
         for (size_t i; (i = cover_next.fetch_add(1)) < total && !stop.load();) {
             const int32_t a = i < greedy ? 0 : cover_list[i - greedy];
@@ -1194,11 +1195,14 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     schedule(run, n, mig.get());
     run.store = std::make_unique<ResultStore>(n);
     if (mig) {
-        const size_t row_bytes = 8 * ((run.valid_queried.size() + 63) / 64) + 1;
-        const size_t capacity = std::min(kPoolModels, std::max<size_t>(64, kPoolBytes / row_bytes));
-        run.coverage = std::make_unique<CoveragePool>(run.valid_queried, n, capacity);
         for (auto it = run.jobs.rbegin(); it != run.jobs.rend(); ++it)
             if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
+        // Room for every model that filling the pool may make, within the pool's limits.
+        const size_t row_bytes = 8 * ((run.valid_queried.size() + 63) / 64) + 1;
+        const size_t capacity =
+            std::min({kPoolModels, std::max<size_t>(64, kPoolBytes / row_bytes),
+                      run.greedy_models() + run.cover_list.size()});
+        run.coverage = std::make_unique<CoveragePool>(run.valid_queried, n, capacity);
     }
 
     // Workers, each with its own solver over one shared formula.
