@@ -52,15 +52,10 @@ for length in ${BENCH_CHAINS:-}; do
     models+=("$f")
 done
 
-# Seconds and peak megabytes of one timed command: "wall peak exit".
+# Seconds and peak megabytes of one timed command: "wall peak exit", timed around the command
+# alone (see bench/timed.py).
 timed() {
-  local start end code
-  start=$(date +%s%N)
-  timeout "$TIMEOUT" /usr/bin/time -f "%M" -o "$WORK/mem" "$@" > "$WORK/stdout" 2> "$WORK/err"
-  code=$?
-  end=$(date +%s%N)
-  printf "%d.%03d %d %d" $(( (end - start) / 1000000000 )) $(( (end - start) / 1000000 % 1000 )) \
-    $(( $(tail -1 "$WORK/mem" 2>/dev/null | grep -E '^[0-9]+$' || echo 0) / 1024 )) "$code"
+  python3 "$ROOT/bench/timed.py" "$TIMEOUT" "$WORK/stdout" "$WORK/err" "$@"
 }
 
 # The same, for runs under a second repeated up to five times, keeping the fastest: there, process
