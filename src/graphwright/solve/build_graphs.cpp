@@ -635,6 +635,17 @@ struct Run {
         store->each(fc, [&](int32_t c) { w.shadowed.set(c); });
     }
 
+    // One repair that makes candidate f false with a kept true; a failure shadows what f forces.
+    bool repair_one(BuildWorker& w, ModelRepair& r, int32_t a, int32_t f) {
+        ++w.repairs;
+        if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+            ++w.refuted_by_repair;
+            return true;
+        }
+        shadow(w, a, f);
+        return false;
+    }
+
     // The candidates that r's model refutes after a few flips, with a (true in it) kept, until
     // `patience` of them failed, passing over those that a failed one forces. With `retry` (for
     // the worker's main repairer), earlier repairs may have stood in the way of those that failed:
@@ -650,13 +661,8 @@ struct Run {
             // Without a, the model refutes nothing.
             if (failed < patience && r.value(f)) {
                 if (!w.shadowed.has(code_of(f))) {
-                    ++w.repairs;
-                    if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
-                        ++w.refuted_by_repair;
-                        continue;
-                    }
+                    if (repair_one(w, r, a, f)) continue;
                     ++failed;
-                    shadow(w, a, f);
                 }
                 w.again.set(code_of(f));
             }
@@ -675,13 +681,10 @@ struct Run {
             if (w.again.has(code_of(f)) && r.value(f) && !w.shadowed.has(code_of(f)) &&
                 4 * (retried_ok + 1) > retried) {
                 ++retried;
-                ++w.repairs;
-                if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+                if (repair_one(w, r, a, f)) {
                     ++retried_ok;
-                    ++w.refuted_by_repair;
                     continue;
                 }
-                shadow(w, a, f);
             }
             w.candidates[kept++] = f;
         }
