@@ -855,6 +855,9 @@ struct Run {
         }
         ++w.jobs;
         const uint64_t calls_before = w.solver_calls();
+        // A job that asked for the pool needed the solver, even when other workers made all
+        // of its models.
+        bool asked_for_pool = false;
         const double solver_before = w.solver_thread_seconds + w.pool_thread_seconds;
         w.known.next();
         w.passed_on.next();
@@ -884,6 +887,7 @@ struct Run {
         if (!w.candidates.empty() && coverage && !pool_ready()) probe(w, a);
         if (!w.candidates.empty() && coverage && !pool_ready()) {
             cover_requested.store(true);
+            asked_for_pool = true;
             cover(w);
             if (!pool_ready()) return 0;  // stopped: the run reports why
             w.pool_used = coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
@@ -906,7 +910,7 @@ struct Run {
         }
         w.solver_thread_seconds += sampling;
         w.sampling_thread_seconds += sampling;
-        if (w.solver_calls() == calls_before) ++w.jobs_without_solver;
+        if (w.solver_calls() == calls_before && !asked_for_pool) ++w.jobs_without_solver;
         w.filter_thread_seconds +=
             seconds_between(t1, Clock::now()) -
             (w.solver_thread_seconds + w.pool_thread_seconds - solver_before);
