@@ -193,6 +193,7 @@ struct BuildWorker {
     uint64_t repaired_pool_models = 0;
     uint64_t proved_by_probing = 0;
     uint64_t probes = 0;
+    uint64_t probe_work = 0;  // clause visits of the probes
     uint64_t inherited = 0;
     uint64_t candidates_to_solver = 0;
     uint64_t proved_candidates = 0;
@@ -228,6 +229,8 @@ constexpr int kSampleRounds = 8;
 // were made and most of them succeeded.
 constexpr size_t kProbeFirst = 64;
 constexpr uint64_t kProbeWarmUp = 1000;
+constexpr uint64_t kProbeJudge = 256;
+constexpr uint64_t kLongProbe = 1000;  // clause visits
 // The coverage pool: greedy models toward every queried variable true, and per job literal at
 // least this many models greedy toward false under it; a job compares at most this many pool
 // models of each kind; the pool holds at most this many models.
@@ -535,11 +538,18 @@ struct Run {
         w.candidates.resize(kept);
     }
 
+    // Where hardly a probe in 64 has proved its candidate and probes propagate far, the
+    // candidates are nearly all false: models refute them for less.
+    static bool futile_probes(const BuildWorker& w) {
+        return w.probes >= kProbeJudge && 64 * w.proved_by_probing < w.probes &&
+               w.probe_work > kLongProbe * w.probes;
+    }
+
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
     // Propagation from a literal that a quiet probe assigned stays inside what that probe
     // assigned, so it cannot conflict either: such a candidate is not probed.
     void probe(BuildWorker& w, int32_t a) {
-        if (w.candidates.empty() || !w.scratch->begin_probes(w.job)) return;
+        if (w.candidates.empty() || futile_probes(w) || !w.scratch->begin_probes(w.job)) return;
         w.quiet.next();
         size_t kept = 0;
         for (size_t i = 0; i < w.candidates.size(); ++i) {
@@ -553,7 +563,10 @@ struct Run {
                 continue;
             }
             ++w.probes;
-            if (w.scratch->probe_conflict(-f)) {
+            const uint64_t visits = w.scratch->visits;
+            const bool conflict = w.scratch->probe_conflict(-f);
+            w.probe_work += w.scratch->visits - visits;
+            if (conflict) {
                 ++w.proved_by_probing;
                 w.known.set(code_of(f));
                 w.literals.push_back(f);
