@@ -60,17 +60,40 @@ timed() {
 
 # The same, for runs under a second repeated up to five times, keeping the fastest: there, process
 # start and the machine's noise would decide the ratio. Both tools are measured this way.
+below_second() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)" "$1"; }
+fastest() { python3 -c "import sys; print(min(sys.argv[1:], key=float))" "$@"; }
 timed_best() {
   local wall peak code best bpeak
   read -r best bpeak code < <(timed "$@")
   for _ in 2 3 4 5; do
-    [ "$code" = 0 ] && python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)" "$best" || break
+    [ "$code" = 0 ] && below_second "$best" || break
     read -r wall peak code < <(timed "$@")
     [ "$code" = 0 ] || break
-    best=$(python3 -c "import sys; print(min(sys.argv[1:], key=float))" "$best" "$wall")
+    best=$(fastest "$best" "$wall")
     [ "$peak" -gt "$bpeak" ] && bpeak=$peak
   done
   printf "%s %d %d" "$best" "$bpeak" "$code"
+}
+
+# Ours and the reference (the arrays named $1 and $2) the same way, but taking turns: a burst of
+# noise on this shared machine then hits both tools' repeats instead of one tool's.
+timed_pair() {
+  local -n first=$1 second=$2
+  local wall peak code best1 peak1 code1 best2 peak2 code2
+  read -r best1 peak1 code1 < <(timed "${first[@]}")
+  read -r best2 peak2 code2 < <(timed "${second[@]}")
+  for _ in 2 3 4 5; do
+    [ "$code1" = 0 ] && [ "$code2" = 0 ] && below_second "$best1" && below_second "$best2" || break
+    read -r wall peak code < <(timed "${first[@]}")
+    [ "$code" = 0 ] || { code1=$code; break; }
+    best1=$(fastest "$best1" "$wall")
+    [ "$peak" -gt "$peak1" ] && peak1=$peak
+    read -r wall peak code < <(timed "${second[@]}")
+    [ "$code" = 0 ] || { code2=$code; break; }
+    best2=$(fastest "$best2" "$wall")
+    [ "$peak" -gt "$peak2" ] && peak2=$peak
+  done
+  printf "%s %d %d %s %d %d" "$best1" "$peak1" "$code1" "$best2" "$peak2" "$code2"
 }
 
 header="model\tthreads\texit\tvariables\tclauses\tqueried\tsolver_calls\tcandidates_to_solver\tminimal_form\tparse\tclassify\tbackbone\tmain_loop\tatomic\tpost_processing\twrite\tchecks\twall_s\tpeak_mb"
@@ -81,10 +104,18 @@ printf "$side\n" > "$SIDE"
 for m in "${models[@]}"; do
   [ -f "$m" ] || continue
   name=$(basename "$m")
+  compare=false
+  [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]] && [[ "$name" != chains-* ]] && compare=true
+  reference=("$ORACLE" --threads 2 "$m")
   for t in 1 2; do
     dir="$WORK/out-$t"
     rm -rf "$dir"; mkdir -p "$dir"
-    read -r wall peak code < <(timed_best "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
+    ours=("$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
+    if [ "$t" = 2 ] && $compare; then
+      read -r wall peak code ref_wall ref_peak ref_code < <(timed_pair ours reference)
+    else
+      read -r wall peak code < <(timed_best "${ours[@]}")
+    fi
     summary=$(ls "$dir"/*__summary.json 2>/dev/null | head -1)
     line=$(python3 - "$summary" <<'PY'
 import json, sys
@@ -106,8 +137,7 @@ PY
     printf "$row\n"
     if [ "$t" = 2 ]; then ours_wall=$wall; ours_peak=$peak; ours_code=$code; ours_line=$line; fi
   done
-  if [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]] && [[ "$name" != chains-* ]]; then
-    read -r ref_wall ref_peak ref_code < <(timed_best "$ORACLE" --threads 2 "$m")
+  if $compare; then
     [ "$ref_code" = 0 ] || ref_wall="failed($ref_code)"
     [ "$ours_code" = 0 ] || ours_wall="failed($ours_code)"
     IFS=$'\t' read -r -a f <<< "$ours_line"
