@@ -58,42 +58,32 @@ timed() {
   python3 "$ROOT/bench/timed.py" "$TIMEOUT" "$WORK/stdout" "$WORK/err" "$@"
 }
 
-# The same, for runs under a second repeated up to five times, keeping the fastest: there, process
-# start and the machine's noise would decide the ratio. Both tools are measured this way.
-below_second() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)" "$1"; }
-fastest() { python3 -c "import sys; print(min(sys.argv[1:], key=float))" "$@"; }
-timed_best() {
-  local wall peak code best bpeak
-  read -r best bpeak code < <(timed "$@")
-  for _ in 2 3 4 5; do
-    [ "$code" = 0 ] && below_second "$best" || break
-    read -r wall peak code < <(timed "$@")
-    [ "$code" = 0 ] || break
-    best=$(fastest "$best" "$wall")
-    [ "$peak" -gt "$bpeak" ] && bpeak=$peak
+# The commands of the arrays named, in turn, and for runs under a second up to five times each,
+# keeping each one's fastest: there, process start and the machine's noise would decide the
+# ratio. Taking turns, a burst of noise on this shared machine hits the repeats of every command
+# instead of one's. Prints "wall peak exit" for each command, on one line.
+timed_turns() {
+  local -a best peak code
+  local i round wall p c
+  for round in 1 2 3 4 5; do
+    for ((i = 1; i <= $#; i++)); do
+      local -n command=${!i}
+      read -r wall p c < <(timed "${command[@]}")
+      if [ "$round" = 1 ]; then
+        best[i]=$wall; peak[i]=$p; code[i]=$c
+      else
+        code[i]=$c
+        [ "$c" = 0 ] || break 2
+        best[i]=$(python3 -c "import sys; print(min(sys.argv[1:], key=float))" "${best[i]}" "$wall")
+        [ "$p" -gt "${peak[i]}" ] && peak[i]=$p
+      fi
+    done
+    for ((i = 1; i <= $#; i++)); do
+      [ "${code[i]}" = 0 ] && python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1 else 1)" "${best[i]}" ||
+        break 2
+    done
   done
-  printf "%s %d %d" "$best" "$bpeak" "$code"
-}
-
-# Ours and the reference (the arrays named $1 and $2) the same way, but taking turns: a burst of
-# noise on this shared machine then hits both tools' repeats instead of one tool's.
-timed_pair() {
-  local -n first=$1 second=$2
-  local wall peak code best1 peak1 code1 best2 peak2 code2
-  read -r best1 peak1 code1 < <(timed "${first[@]}")
-  read -r best2 peak2 code2 < <(timed "${second[@]}")
-  for _ in 2 3 4 5; do
-    [ "$code1" = 0 ] && [ "$code2" = 0 ] && below_second "$best1" && below_second "$best2" || break
-    read -r wall peak code < <(timed "${first[@]}")
-    [ "$code" = 0 ] || { code1=$code; break; }
-    best1=$(fastest "$best1" "$wall")
-    [ "$peak" -gt "$peak1" ] && peak1=$peak
-    read -r wall peak code < <(timed "${second[@]}")
-    [ "$code" = 0 ] || { code2=$code; break; }
-    best2=$(fastest "$best2" "$wall")
-    [ "$peak" -gt "$peak2" ] && peak2=$peak
-  done
-  printf "%s %d %d %s %d %d" "$best1" "$peak1" "$code1" "$best2" "$peak2" "$code2"
+  for ((i = 1; i <= $#; i++)); do printf "%s %d %d " "${best[i]}" "${peak[i]}" "${code[i]}"; done
 }
 
 header="model\tthreads\texit\tvariables\tclauses\tqueried\tsolver_calls\tcandidates_to_solver\tminimal_form\tparse\tclassify\tbackbone\tmain_loop\tatomic\tpost_processing\twrite\tchecks\twall_s\tpeak_mb"
@@ -112,9 +102,9 @@ for m in "${models[@]}"; do
     rm -rf "$dir"; mkdir -p "$dir"
     ours=("$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}")
     if [ "$t" = 2 ] && $compare; then
-      read -r wall peak code ref_wall ref_peak ref_code < <(timed_pair ours reference)
+      read -r wall peak code ref_wall ref_peak ref_code < <(timed_turns ours reference)
     else
-      read -r wall peak code < <(timed_best "${ours[@]}")
+      read -r wall peak code < <(timed_turns ours)
     fi
     summary=$(ls "$dir"/*__summary.json 2>/dev/null | head -1)
     line=$(python3 - "$summary" <<'PY'
