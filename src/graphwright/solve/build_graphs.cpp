@@ -760,17 +760,23 @@ struct Run {
         if (const int r = attach_solver(w)) return r;
         // A model of a that makes many candidates false refutes them all in one solver call;
         // sample while that pays, so that probing and the backbone call see only the few left.
-        // A few candidates are probed first: a probe is far cheaper than a model of a large
-        // formula, and the candidates left after the witnesses often hold.
+        // A few candidates are probed before sampling: a probe is far cheaper than a model of a
+        // large formula, and the candidates left after the witnesses often hold.
         // Where most probes have proved their candidate so far, every job probes first; where
         // hardly any did, only what the first model leaves is probed.
         const bool warm = w.probes > kProbeWarmUp;
+        const bool probes_prove = warm && 2 * w.proved_by_probing > w.probes;
         bool probed =
             (w.candidates.size() <= kProbeFirst && (!warm || 16 * w.proved_by_probing > w.probes)) ||
-            (warm && 2 * w.proved_by_probing > w.probes);
-        if (probed) probe(w, a);
+            probes_prove;
+        // A repair refutes a false candidate for far less than a probe that finds no conflict
+        // costs, so repairs go first, and the probes see what they leave; unless probes mostly
+        // prove their candidate, as repairs of candidates that hold only fail.
+        const bool repairs_first = repair_formula && !probes_prove;
+        if (probed && !repairs_first) probe(w, a);
         if (repair_formula && !w.candidates.empty())
             if (const int r = refute_by_repair(w, a)) return r;
+        if (probed && repairs_first) probe(w, a);
         bool marked = false;
         for (int round = 0; round < kSampleRounds && !w.candidates.empty(); ++round) {
             // Once probed, the candidates left mostly hold: a model must then make one of those
