@@ -769,10 +769,11 @@ struct Run {
         bool probed =
             (w.candidates.size() <= kProbeFirst && (!warm || 16 * w.proved_by_probing > w.probes)) ||
             probes_prove;
-        // A repair refutes a false candidate for far less than a probe that finds no conflict
-        // costs, so repairs go first, and the probes see what they leave; unless probes mostly
-        // prove their candidate, as repairs of candidates that hold only fail.
-        const bool repairs_first = repair_formula && !probes_prove;
+        // Where probes propagate far, a repair refutes a false candidate for far less than a
+        // probe that finds no conflict costs: repairs go first, and the probes see what they
+        // leave. Not where probes mostly prove their candidate, as repairs of those only fail.
+        const bool repairs_first = repair_formula && !probes_prove && w.probes >= kProbeJudge &&
+                                   w.probe_work > kLongProbe * w.probes;
         if (probed && !repairs_first) probe(w, a);
         if (repair_formula && !w.candidates.empty())
             if (const int r = refute_by_repair(w, a)) return r;
