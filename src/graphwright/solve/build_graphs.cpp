@@ -541,8 +541,12 @@ struct Run {
     // Where hardly a probe in 64 has proved its candidate and probes propagate far, the
     // candidates are nearly all false: models refute them for less.
     static bool futile_probes(const BuildWorker& w) {
-        return w.probes >= kProbeJudge && 64 * w.proved_by_probing < w.probes &&
-               w.probe_work > kLongProbe * w.probes;
+        return long_probes(w) && 64 * w.proved_by_probing < w.probes;
+    }
+
+    // Once judged, the worker's probes have averaged over kLongProbe clause visits.
+    static bool long_probes(const BuildWorker& w) {
+        return w.probes >= kProbeJudge && w.probe_work > kLongProbe * w.probes;
     }
 
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
@@ -772,8 +776,7 @@ struct Run {
         // Where probes propagate far, a repair refutes a false candidate for far less than a
         // probe that finds no conflict costs: repairs go first, and the probes see what they
         // leave. Not where probes mostly prove their candidate, as repairs of those only fail.
-        const bool repairs_first = repair_formula && !probes_prove && w.probes >= kProbeJudge &&
-                                   w.probe_work > kLongProbe * w.probes;
+        const bool repairs_first = repair_formula && !probes_prove && long_probes(w);
         if (probed && !repairs_first) probe(w, a);
         if (repair_formula && !w.candidates.empty())
             if (const int r = refute_by_repair(w, a)) return r;
