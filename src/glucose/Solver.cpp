@@ -1,6 +1,7 @@
 #include "glucose/Solver.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -383,11 +384,11 @@ Lit Solver::pickBranchLit() {
 // ---------------------------------------------------------------------------
 // Assignment and propagation
 
-void Solver::uncheckedEnqueue(Lit p, CRef from) {
+void Solver::uncheckedEnqueue(Lit p, CRef from, int lvl) {
     Var x = var(p);
     assigns[x] = static_cast<uint8_t>(sign(p));
     vardata[x].reason = from;
-    vardata[x].level = decisionLevel();
+    vardata[x].level = lvl;
     trail.push_(p);
     assignedDecisionVars += static_cast<uint64_t>(decision[x]);
 }
@@ -406,8 +407,16 @@ void Solver::cancelUntil(int lvl) {
     // Undoing more variables than the heap holds (a whole model, after each solve): append
     // them and restore the order once, in linear time instead of one sift per variable.
     const bool bulk = trail.size() - stop > order_heap.size();
+    // After chronological backtracking, literals of the levels kept may lie above `stop`: they
+    // stay assigned, go back on the trail in their order and are propagated again, as clauses
+    // that were satisfied by undone literals may now imply something.
+    kept.clear();
     for (int c = trail.size() - 1; c >= stop; c--) {
         Var x = var(trail[c]);
+        if (c >= firstLate && vardata[x].level <= lvl) {
+            kept.push(trail[c]);
+            continue;
+        }
         assigns[x] = 2;
         assignedDecisionVars -= static_cast<uint64_t>(decision[x]);
         if (phase_saving > 1 || (phase_saving == 1 && c > last_level_start)) polarity[x] = sign(trail[c]) ? 1 : 0;
@@ -419,8 +428,20 @@ void Solver::cancelUntil(int lvl) {
     if (bulk) order_heap.rebuild();
     qhead = stop;
     trail.shrink(trail.size() - stop);
+    for (int k = kept.size() - 1; k >= 0; k--) trail.push_(kept[k]);
+    if (kept.size() > 0)
+        firstLate = std::min(firstLate, stop);
+    else if (firstLate >= stop)
+        firstLate = INT_MAX;
     trail_lim.shrink(trail_lim.size() - lvl);
     guideHead = 0;  // guides undone here are decided again
+}
+
+int Solver::levelOfConflict(CRef confl) const {
+    const Clause& c = ca[confl];
+    int lvl = 0;
+    for (int k = 0; k < c.size(); k++) lvl = std::max(lvl, level(var(c[k])));
+    return lvl;
 }
 
 CRef Solver::propagate() {
@@ -431,11 +452,19 @@ CRef Solver::propagate() {
     auto isTrue = [val](Lit l) { return val[var(l)] == static_cast<uint8_t>(sign(l)); };
     auto isFalse = [val](Lit l) { return (val[var(l)] ^ static_cast<uint8_t>(sign(l))) == 1; };
 
+    const int here = decisionLevel();
     while (qhead < trail.size()) {
+        const bool mayBeLate = qhead >= firstLate;
         Lit p = trail[qhead++];
         Lit false_lit = ~p;
         int code = toInt(false_lit);
         num_props++;
+        // A literal below the current level (out of order after chronological backtracking)
+        // implies at the highest level of its clause's other literals, never at level 0 here,
+        // so that level 0 stays at the bottom of the trail.
+        const int plevel = mayBeLate ? vardata[var(p)].level : here;
+        const bool late = plevel < here;
+        const int binaryLevel = late ? std::max(plevel, 1) : here;
         if (watchDirty[code]) {
             cleanWatchList(watches[code].lng);
             cleanWatchList(watches[code].bin);
@@ -453,7 +482,7 @@ CRef Solver::propagate() {
                 simpDB_props -= num_props;
                 return wbin[k].cref;
             }
-            uncheckedEnqueue(imp, wbin[k].cref);
+            uncheckedEnqueue(imp, wbin[k].cref, binaryLevel);
         }
         if (code < sharedCodes) {
             const CRef because = CRef_BinaryTag | static_cast<CRef>(code);
@@ -468,7 +497,7 @@ CRef Solver::propagate() {
                     simpDB_props -= num_props;
                     return sharedConflict;
                 }
-                uncheckedEnqueue(imp, because);
+                uncheckedEnqueue(imp, because, binaryLevel);
             }
         }
 
@@ -514,8 +543,12 @@ CRef Solver::propagate() {
                 confl = cr;
                 qhead = trail.size();
                 while (i != end) *j++ = *i++;
+            } else if (!late) {
+                uncheckedEnqueue(first, cr, here);
             } else {
-                uncheckedEnqueue(first, cr);
+                int lvl = std::max(plevel, 1);
+                for (int k = 2; k < sz; k++) lvl = std::max(lvl, vardata[var(lits[k])].level);
+                uncheckedEnqueue(first, cr, lvl);
             }
         }
         ws.shrink(static_cast<int>(i - j));
@@ -583,7 +616,10 @@ void Solver::analyze(CRef confl, vec<Lit>& out_learnt, vec<Lit>& selector_lits, 
                 out_learnt.push(q);
             }
         }
-        while (!seen[var(trail[index--])]) {
+        // Literals of lower levels may lie among those of the conflict level.
+        for (;;) {
+            const Var x = var(trail[index--]);
+            if (seen[x] && level(x) == decisionLevel()) break;
         }
         p = trail[index + 1];
         confl = reason(var(p));
@@ -869,7 +905,10 @@ lbool Solver::search() {
             conflicts++;
             conflictsRestarts++;
             if (conflicts % 5000 == 0 && var_decay < max_var_decay) var_decay += 0.01;
-            if (decisionLevel() == 0) return l_False;
+            // Out of order, the conflict may lie below the current level: analysis starts there.
+            const int conflictLevel = levelOfConflict(confl);
+            if (conflictLevel == 0) return l_False;
+            cancelUntil(conflictLevel);
 
             trailQueue.push(static_cast<uint32_t>(trail.size()));
             // A much longer trail than usual suggests a model is near: do not restart now.
@@ -884,7 +923,13 @@ lbool Solver::search() {
             analyze(confl, learnt_clause, selectors, backtrack_level, nblevels);
             lbdQueue.push(nblevels);
             sumLBD += nblevels;
-            cancelUntil(backtrack_level);
+            // A jump over many levels would undo and then redo most of their assignments, as
+            // saved phases decide them again: one level back instead, the learnt literal going
+            // in out of order at its own level.
+            const bool chronological = learnt_clause.size() > 1 && chronoThreshold >= 0 &&
+                                       conflictLevel - backtrack_level > chronoThreshold;
+            cancelUntil(chronological ? conflictLevel - 1 : backtrack_level);
+            if (chronological) nbChrono++;
 
             if (learnt_clause.size() == 1) {
                 uncheckedEnqueue(learnt_clause[0]);
@@ -897,7 +942,8 @@ lbool Solver::search() {
                 learnts.push(cr);
                 attachClause(cr);
                 claBumpActivity(ca[cr]);
-                uncheckedEnqueue(learnt_clause[0], cr);
+                if (backtrack_level < decisionLevel()) firstLate = std::min(firstLate, trail.size());
+                uncheckedEnqueue(learnt_clause[0], cr, backtrack_level);
             }
             varDecayActivity();
             claDecayActivity();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -189,11 +190,14 @@ public:
     bool rnd_init_act;
     double garbage_frac;
     bool certifiedUNSAT;
+    // Backjumps over more levels than this go back one level only (chronological backtracking);
+    // negative: never.
+    int chronoThreshold = 100;
 
     // Statistics.
     uint64_t starts = 0, decisions = 0, rnd_decisions = 0, propagations = 0, conflicts = 0;
     uint64_t conflictsRestarts = 0, nbstopsrestarts = 0, nbReduceDB = 0, nbRemovedClauses = 0;
-    uint64_t nbDL2 = 0, nbBin = 0, nbUn = 0, nbReducedClauses = 0;
+    uint64_t nbDL2 = 0, nbBin = 0, nbUn = 0, nbReducedClauses = 0, nbChrono = 0;
     uint64_t assignedDecisionVars = 0;  // variables with decision[v] that have a value
     uint64_t dec_vars = 0, clauses_literals = 0, learnts_literals = 0, max_literals = 0, tot_literals = 0;
 
@@ -207,7 +211,9 @@ protected:
     void insertVarOrder(Var x);
     Lit pickBranchLit();
     void newDecisionLevel() { trail_lim.push(trail.size()); }
-    void uncheckedEnqueue(Lit p, CRef from = CRef_Undef);
+    void uncheckedEnqueue(Lit p, CRef from = CRef_Undef) { uncheckedEnqueue(p, from, decisionLevel()); }
+    void uncheckedEnqueue(Lit p, CRef from, int lvl);
+    int levelOfConflict(CRef confl) const;
     bool enqueue(Lit p, CRef from = CRef_Undef);
     CRef propagate();
     void cancelUntil(int level);
@@ -326,6 +332,13 @@ protected:
     vec<char> seen;
     vec<Lit> analyze_stack;
     vec<Lit> analyze_toclear;
+    vec<Lit> kept;  // literals that cancelUntil keeps above its level's start
+    // Trail position from which literals may lie below the current level (after chronological
+    // backtracking); only there are the levels of propagated and undone literals read.
+    int firstLate = INT_MAX;
+    // Some literal waiting for propagation may lie below the current level: only then are the
+    // levels of propagated and undone literals read.
+    bool lateLits = false;
     vec<Lit> add_tmp;
     vec<Lit> learnt_clause;
     vec<Lit> selectors;

@@ -11,7 +11,17 @@ RepairFormula::RepairFormula(int32_t n, const std::vector<std::vector<int32_t>>&
     lits_.reserve(literals);
     start_.reserve(clauses.size() + 1);
     start_.push_back(0);
-    for (const auto& c : clauses) {
+    // A flip reads the state of every clause of its variable: stored by their first variable,
+    // the clauses of neighbouring variables share cache lines.
+    std::vector<std::pair<uint32_t, uint32_t>> order(clauses.size());
+    for (size_t c = 0; c < clauses.size(); ++c) {
+        uint32_t low = UINT32_MAX;
+        for (int32_t l : clauses[c]) low = std::min(low, static_cast<uint32_t>(l > 0 ? l : -l));
+        order[c] = {low, static_cast<uint32_t>(c)};
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [low, index] : order) {
+        const auto& c = clauses[index];
         for (int32_t l : c) {
             lits_.push_back(l);
             ++occ_start_[code(l) + 1];

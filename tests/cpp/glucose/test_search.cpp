@@ -267,3 +267,59 @@ TEST(SolverSearch, PauseAtGuidesThenResumeOrAbandon) {
     EXPECT_GT(paused, 30);
     EXPECT_GT(unsat, 5);
 }
+
+// With a threshold of 0 every backjump over more than one level goes back one level only, so
+// that literals lie out of order on the trail all the time: answers, models, blamed assumptions
+// and paused assignments must stay what a solver that always backjumps gives.
+TEST(SolverSearch, ChronologicalBacktrackingKeepsAnswersExact) {
+    std::mt19937 rng(8086);
+    uint64_t chronological = 0;
+    for (int round = 0; round < 8; round++) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int n = 120 + 10 * round;
+        std::vector<bool> hidden;
+        const bool shared = round % 4 == 3;  // two-literal clauses from a shared table
+        Clauses cs = round % 2 ? randomKSat(rng, n, static_cast<int>(4.3 * n), 3)
+                               : plantedThreeSat(rng, n, static_cast<int>(4.2 * n), hidden);
+        for (int k = 0; k < n / 2; k++) cs.push_back(randomKSat(rng, n, 1, 2)[0]);
+        GlucoseExt chrono, plain;
+        chrono.chronoThreshold = 0;
+        plain.chronoThreshold = -1;
+        chrono.setIncrementalMode();
+        plain.setIncrementalMode();
+        Clauses rest;
+        auto table = binaryTable(n, cs, rest);
+        load(chrono, n, shared ? rest : cs);
+        load(plain, n, cs);
+        if (shared) chrono.shareBinaries(table);
+        for (int query = 0; query < 40; query++) {
+            Minisat::vec<Lit> assumptions;
+            for (int i = static_cast<int>(rng() % 5); i > 0; i--) assumptions.push(randomLit(rng, n));
+            chrono.guideList().clear();
+            for (int i = 0; i < 10; i++) chrono.guideList().push(randomLit(rng, n));
+            chrono.pauseAtGuides = query % 3 == 0;
+            assumptions.copyTo(chrono.assumptionList());
+            Minisat::lbool answer = chrono.solve_();
+            if (chrono.paused()) {
+                for (const Clause& c : cs) {
+                    bool all_false = true;
+                    for (Lit l : c) all_false = all_false && chrono.value(l) == Minisat::l_False;
+                    EXPECT_FALSE(all_false);
+                }
+                answer = chrono.resume();
+            }
+            const bool sat = plain.solve(assumptions);
+            ASSERT_EQ(answer == l_True, sat) << "query " << query;
+            if (sat) {
+                EXPECT_TRUE(modelSatisfies(chrono, cs));
+                for (Lit a : assumptions) EXPECT_EQ(chrono.modelValue(a), l_True);
+            } else {
+                Minisat::vec<Lit> blamed;
+                for (Lit c : chrono.conflict) blamed.push(~c);
+                EXPECT_FALSE(plain.solve(blamed));
+            }
+        }
+        chronological += chrono.nbChrono;
+    }
+    EXPECT_GT(chronological, 100u);
+}
