@@ -14,7 +14,7 @@ public:
     int size() const { return heap.size(); }
     bool empty() const { return heap.size() == 0; }
     bool inHeap(int v) const { return v < pos.size() && pos[v] >= 0; }
-    int operator[](int i) const { return heap[i]; }
+    int operator[](int i) const { return heap[i].var; }
 
     double key(int v) const { return act[v] + w * det[v]; }
 
@@ -22,7 +22,7 @@ public:
         pos.growTo(v + 1, -1);
         if (pos[v] >= 0) return;
         pos[v] = heap.size();
-        heap.push(v);
+        heap.push(Entry{key(v), v});
         up(pos[v]);
     }
     // Adds v without restoring the order: call rebuild() before the next removeTop().
@@ -30,30 +30,39 @@ public:
         pos.growTo(v + 1, -1);
         if (pos[v] >= 0) return;
         pos[v] = heap.size();
-        heap.push(v);
+        heap.push(Entry{key(v), v});
     }
     // The key of v grew: move it toward the top.
     void raised(int v) {
-        if (inHeap(v)) up(pos[v]);
+        if (!inHeap(v)) return;
+        heap[pos[v]].key = key(v);
+        up(pos[v]);
     }
     // The key of v shrank: move it toward the bottom.
     void lowered(int v) {
-        if (inHeap(v)) down(pos[v]);
+        if (!inHeap(v)) return;
+        heap[pos[v]].key = key(v);
+        down(pos[v]);
     }
     int removeTop() {
-        int top = heap[0];
-        int last = heap.last();
+        int top = heap[0].var;
+        Entry last = heap.last();
         heap.pop();
         pos[top] = -1;
         if (heap.size() > 0) {
             heap[0] = last;
-            pos[last] = 0;
+            pos[last.var] = 0;
             down(0);
         }
         return top;
     }
+    // Every key was multiplied by f > 0: the order stays.
+    void scaled(double f) {
+        for (int i = 0; i < heap.size(); i++) heap[i].key *= f;
+    }
     // Restores the order after many keys changed at once.
     void rebuild() {
+        for (int i = 0; i < heap.size(); i++) heap[i].key = key(heap[i].var);
         for (int i = heap.size() / 2 - 1; i >= 0; i--) down(i);
     }
     void build(const Minisat::vec<int>& vars) {
@@ -63,58 +72,55 @@ public:
             pos.growTo(v + 1, -1);
             if (pos[v] >= 0) continue;
             pos[v] = heap.size();
-            heap.push(v);
+            heap.push(Entry{0.0, v});
         }
         rebuild();
     }
     void clear() {
-        for (int i = 0; i < heap.size(); i++) pos[heap[i]] = -1;
+        for (int i = 0; i < heap.size(); i++) pos[heap[i].var] = -1;
         heap.clear();
     }
 
 private:
+    // The key sits beside its variable: a sift compares neighbouring entries instead of
+    // looking up two activities per variable anywhere in memory.
+    struct Entry {
+        double key;
+        int var;
+    };
+
     void up(int i) {
-        int v = heap[i];
-        double k = key(v);
+        const Entry e = heap[i];
         while (i > 0) {
             int parent = (i - 1) >> 1;
-            int pv = heap[parent];
-            if (!(k > key(pv))) break;
-            heap[i] = pv;
-            pos[pv] = i;
+            if (!(e.key > heap[parent].key)) break;
+            heap[i] = heap[parent];
+            pos[heap[i].var] = i;
             i = parent;
         }
-        heap[i] = v;
-        pos[v] = i;
+        heap[i] = e;
+        pos[e.var] = i;
     }
     void down(int i) {
-        int v = heap[i];
-        double k = key(v);
+        const Entry e = heap[i];
         int n = heap.size();
         for (;;) {
             int child = 2 * i + 1;
             if (child >= n) break;
-            double ck = key(heap[child]);
-            if (child + 1 < n) {
-                double rk = key(heap[child + 1]);
-                if (rk > ck) {
-                    child++;
-                    ck = rk;
-                }
-            }
-            if (!(ck > k)) break;
+            if (child + 1 < n && heap[child + 1].key > heap[child].key) child++;
+            if (!(heap[child].key > e.key)) break;
             heap[i] = heap[child];
-            pos[heap[i]] = i;
+            pos[heap[i].var] = i;
             i = child;
         }
-        heap[i] = v;
-        pos[v] = i;
+        heap[i] = e;
+        pos[e.var] = i;
     }
 
     const Minisat::vec<double>& act;
     const Minisat::vec<double>& det;
     const double& w;
-    Minisat::vec<int> heap;
+    Minisat::vec<Entry> heap;
     Minisat::vec<int> pos;
 };
 

@@ -331,6 +331,7 @@ void Solver::varBumpActivity(Var v, double inc) {
             detectorActivity[i] *= 1e-100;
         }
         var_inc *= 1e-100;
+        order_heap.scaled(1e-100);
     }
     order_heap.raised(v);
 }
