@@ -25,12 +25,12 @@ public:
         heap.push(Entry{key(v), v});
         up(pos[v]);
     }
-    // Adds v without restoring the order: call rebuild() before the next removeTop().
+    // Adds v without its key or the order: call rebuild() before the next removeTop().
     void append(int v) {
         pos.growTo(v + 1, -1);
         if (pos[v] >= 0) return;
         pos[v] = heap.size();
-        heap.push(Entry{key(v), v});
+        heap.push(Entry{0.0, v});
     }
     // The key of v grew: move it toward the top.
     void raised(int v) {
