@@ -11,7 +11,8 @@
 # bench/gen_chains.py of that length (2 x 5500 options, 60.5 million relations): the results table
 # gives its write and check times and peak memory; it has no reference run, since the reference
 # would print every relation; BENCH_CHAINS_FREE=20000 adds that many options outside the chains, as
-# many vertices as a large model has. Measures only: a failing model is reported with its exit code,
+# many vertices as a large model has. BENCH_MODELS (an extended regular expression) keeps only the
+# models whose file name matches, e.g. BENCH_MODELS='^(fiasco|gen-fm)'. Measures only: a failing model is reported with its exit code,
 # never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
@@ -94,6 +95,7 @@ printf "$side\n" > "$SIDE"
 for m in "${models[@]}"; do
   [ -f "$m" ] || continue
   name=$(basename "$m")
+  [ -z "${BENCH_MODELS:-}" ] || [[ "$name" =~ $BENCH_MODELS ]] || continue
   compare=false
   [ -n "$ORACLE" ] && [[ "$name" != *.uvl ]] && [[ "$name" != chains-* ]] && compare=true
   reference=("$ORACLE" --threads 2 "$m")
