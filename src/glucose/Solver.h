@@ -2,7 +2,9 @@
 // database, incremental mode with selector variables), extended for backbone
 // detection: a detector activity per variable that joins the decision order
 // with an adjustable attention weight, and a preferred value per variable that
-// overrides phase saving while that weight is positive.
+// overrides phase saving while that weight is positive. Long backjumps are made
+// chronologically: the models of configuration formulas have thousands of
+// decision levels, and a jump over most of them would only assign them again.
 #pragma once
 
 #include <atomic>
