@@ -12,8 +12,8 @@
 # gives its write and check times and peak memory; it has no reference run, since the reference
 # would print every relation; BENCH_CHAINS_FREE=20000 adds that many options outside the chains, as
 # many vertices as a large model has. BENCH_MODELS (an extended regular expression) keeps only the
-# models whose file name matches, e.g. BENCH_MODELS='^(fiasco|gen-fm)'. Measures only: a failing model is reported with its exit code,
-# never fails the build.
+# models whose file name matches, e.g. BENCH_MODELS='^(fiasco|gen-fm)'. Measures only: a failing
+# model is reported with its exit code, never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
 shift
