@@ -1,6 +1,9 @@
 #include "graphwright/graph/graph_algorithms.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <new>
 #include <unordered_map>
 
 namespace graphwright {
@@ -67,7 +70,66 @@ Csr Csr::transposed() const {
     return from_links(n, links, false);
 }
 
+template <class T>
+T* LargePages<T>::allocate(size_t count) {
+    constexpr size_t kHuge = size_t{2} << 20;
+    const size_t bytes = count * sizeof(T);
+    void* p = bytes >= 2 * kHuge ? std::aligned_alloc(kHuge, (bytes + kHuge - 1) / kHuge * kHuge)
+                                 : std::malloc(std::max<size_t>(bytes, 1));
+    if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (bytes >= 2 * kHuge) ::madvise(p, (bytes + kHuge - 1) / kHuge * kHuge, MADV_HUGEPAGE);
+#endif
+    return static_cast<T*>(p);
+}
+template struct LargePages<uint64_t>;
+
 BitMatrix::BitMatrix(int32_t size) : n(size), words((size + 63) / 64), bits(size_t(words) * size_t(size), 0) {}
+
+namespace {
+
+// Transposes 64 x 64 bits where they lie: bit j of word i trades places with bit i of word j.
+void transpose64(uint64_t* a) {
+    uint64_t mask = 0x00000000FFFFFFFFull;
+    for (int32_t width = 32; width > 0; width >>= 1, mask ^= mask << width)
+        for (int32_t i = 0; i < 64; i = (i + width + 1) & ~width) {
+            const uint64_t t = ((a[i] >> width) ^ a[i + width]) & mask;
+            a[i] ^= t << width;
+            a[i + width] ^= t;
+        }
+}
+
+}  // namespace
+
+void BitMatrix::mirror() {
+    const int32_t blocks = words;
+    uint64_t a[64], b[64];
+    // The block of rows I and word J, as 64 words (rows past n read as zero).
+    auto load = [&](int32_t I, int32_t J, uint64_t* out) {
+        uint64_t any = 0;
+        for (int32_t r = 0; r < 64; ++r) {
+            const int32_t i = I * 64 + r;
+            out[r] = i < n ? row(i)[J] : 0;
+            any |= out[r];
+        }
+        return any != 0;
+    };
+    auto store_or = [&](int32_t I, int32_t J, const uint64_t* in) {
+        for (int32_t r = 0; r < 64 && I * 64 + r < n; ++r) row(I * 64 + r)[J] |= in[r];
+    };
+    // Tiles of 8 x 8 blocks use whole cache lines on both sides.
+    for (int32_t I0 = 0; I0 < blocks; I0 += 8)
+        for (int32_t J0 = I0; J0 < blocks; J0 += 8)
+            for (int32_t I = I0; I < std::min(I0 + 8, blocks); ++I)
+                for (int32_t J = std::max(J0, I); J < std::min(J0 + 8, blocks); ++J) {
+                    const bool has_a = load(I, J, a);
+                    const bool has_b = J != I && load(J, I, b);
+                    if (has_a) transpose64(a);
+                    if (has_b) transpose64(b);
+                    if (has_b) store_or(I, J, b);
+                    if (has_a) store_or(J, I, a);
+                }
+}
 
 BitMatrix BitMatrix::from_csr(const Csr& csr) {
     BitMatrix m(csr.n);

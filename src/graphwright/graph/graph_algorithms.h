@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,10 +34,24 @@ struct Csr {
     uint64_t degree(int32_t v) const { return row_start[v + 1] - row_start[v]; }
 };
 
+// Memory for large bit matrices, asked for in huge pages: rows of a matrix of hundreds of
+// megabytes are read down its columns, one page apart.
+template <class T>
+struct LargePages {
+    using value_type = T;
+    LargePages() = default;
+    template <class U>
+    LargePages(const LargePages<U>&) {}
+    T* allocate(size_t count);
+    void deallocate(T* p, size_t) { std::free(p); }
+    bool operator==(const LargePages&) const { return true; }
+    bool operator!=(const LargePages&) const { return false; }
+};
+
 struct BitMatrix {
     int32_t n = 0;
     int32_t words = 0;
-    std::vector<uint64_t> bits;
+    std::vector<uint64_t, LargePages<uint64_t>> bits;
 
     BitMatrix() = default;
     explicit BitMatrix(int32_t n);
@@ -46,6 +61,9 @@ struct BitMatrix {
     void set(int32_t i, int32_t j) { row(i)[j >> 6] |= uint64_t(1) << (j & 63); }
     uint64_t* row(int32_t i) { return bits.data() + size_t(i) * size_t(words); }
     const uint64_t* row(int32_t i) const { return bits.data() + size_t(i) * size_t(words); }
+    // Adds the transposed matrix: set (i, j) alone for each pair of a symmetric relation, then
+    // mirror, which moves blocks of 64 x 64 bits instead of a cache line per bit.
+    void mirror();
     // Bytes a matrix of n rows would take: callers compare this with the memory limit.
     static double bytes_for(int64_t n) { return double((n + 63) / 64) * double(n) * 8.0; }
 };

@@ -150,42 +150,33 @@ void union_of_rows(const BitMatrix& m, const Csr& g, int32_t i, std::vector<uint
     for (const int32_t* t = g.row_begin(i); t != g.row_end(i); ++t) add_row(m, *t, out);
 }
 
-bool has_bit(const std::vector<uint64_t>& words, int32_t x) { return (words[x >> 6] >> (x & 63)) & 1u; }
-
 // Conflicts {i, x} (sorted set pairs, i < x) that no skeleton arc explains, with bit rows of the
 // conflicts: i -> q and q excludes x, or the same from x's side. The union of the rows of i's
-// skeleton successors marks what i inherits. An entry (x, i) with x < i is met as a bit of row i
-// below i, in increasing order of i, so a cursor per row of the list finds it.
+// skeleton successors marks what i inherits, so the conflicts of row i that may be primitive are
+// found a word at a time; each of them is then looked up in the rows of x's successors.
 Links primitive_conflicts_dense(int32_t m, const Csr& skeleton, const Links& conflicts) {
     BitMatrix c(m);
-    std::vector<uint64_t> row_start(size_t(m) + 1, 0);
-    for (const Link& l : conflicts) {
-        c.set(l.first - 1, l.second - 1);
-        c.set(l.second - 1, l.first - 1);
-        ++row_start[size_t(l.first)];
-    }
-    for (int32_t i = 0; i < m; ++i) row_start[i + 1] += row_start[i];
-    std::vector<uint64_t> cursor(row_start.begin(), row_start.end() - 1);
-    std::vector<char> derived(conflicts.size(), 0);
+    for (const Link& l : conflicts) c.set(l.first - 1, l.second - 1);
+    c.mirror();
     std::vector<uint64_t> inherited(size_t(c.words));
-    for (int32_t i = 0; i < m; ++i) {
+    Links out;
+    for (size_t p = 0, e = 0; p < conflicts.size(); p = e) {
+        const int32_t i = conflicts[p].first - 1;
+        while (e < conflicts.size() && conflicts[e].first == conflicts[p].first) ++e;
         union_of_rows(c, skeleton, i, inherited);
-        for (uint64_t p = row_start[i]; p < row_start[i + 1]; ++p)
-            if (has_bit(inherited, conflicts[p].second - 1)) derived[p] = 1;
         const uint64_t* r = c.row(i);
-        for (int32_t w = 0; w <= (i >> 6); ++w) {
-            uint64_t bits = r[w];
-            if (w == (i >> 6)) bits &= (uint64_t(1) << (i & 63)) - 1;
+        for (int32_t w = (i + 1) >> 6; w < c.words; ++w) {
+            uint64_t bits = r[w] & ~inherited[w];
+            if (w == (i + 1) >> 6) bits &= ~uint64_t(0) << ((i + 1) & 63);
             for (; bits; bits &= bits - 1) {
                 const int32_t x = w * 64 + __builtin_ctzll(bits);
-                if (has_bit(inherited, x)) derived[cursor[x]] = 1;
-                ++cursor[x];
+                bool derived = false;
+                for (const int32_t* q = skeleton.row_begin(x); q != skeleton.row_end(x) && !derived; ++q)
+                    derived = c.get(*q, i);
+                if (!derived) out.emplace_back(i + 1, x + 1);
             }
         }
     }
-    Links out;
-    for (size_t p = 0; p < conflicts.size(); ++p)
-        if (!derived[p]) out.push_back(conflicts[p]);
     return out;
 }
 
@@ -206,25 +197,28 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
         // marked too. Only the skeleton successors' rows are added.
         BitMatrix reach(m);
         std::vector<int32_t> length(size_t(m), 0);
-        for (const Link& l : req) {
-            reach.set(l.first - 1, l.second - 1);
-            ++length[l.first - 1];
-        }
+        for (const Link& l : req) ++length[l.first - 1];
+        // Columns go by rank, longest row first (ties by number), so that a row's bits come in
+        // the order in which its successors are taken.
+        std::vector<int32_t> set_at(static_cast<size_t>(m)), rank(static_cast<size_t>(m));
+        for (int32_t i = 0; i < m; ++i) set_at[i] = i;
+        std::stable_sort(set_at.begin(), set_at.end(), [&](int32_t x, int32_t y) { return length[x] > length[y]; });
+        for (int32_t k = 0; k < m; ++k) rank[set_at[k]] = k;
+        for (const Link& l : req) reach.set(l.first - 1, rank[l.second - 1]);
         std::vector<uint64_t> below(size_t(reach.words));
-        std::vector<int32_t> next, kept;
+        std::vector<int32_t> kept;
         for (size_t p = 0, e = 0; p < req.size(); p = e) {
             while (e < req.size() && req[e].first == req[p].first) ++e;
-            next.clear();
-            for (size_t k = p; k < e; ++k) next.push_back(req[k].second - 1);
-            std::stable_sort(next.begin(), next.end(),
-                             [&](int32_t x, int32_t y) { return length[x] > length[y]; });
+            const uint64_t* r = reach.row(req[p].first - 1);
             std::fill(below.begin(), below.end(), 0);
             kept.clear();
-            for (int32_t t : next) {
-                if (has_bit(below, t)) continue;
-                kept.push_back(t);
-                add_row(reach, t, below);
-            }
+            for (int32_t w = 0; w < reach.words; ++w)
+                for (uint64_t bits = r[w] & ~below[w]; bits; bits &= ~below[w]) {
+                    const int32_t k = w * 64 + __builtin_ctzll(bits);
+                    bits &= bits - 1;
+                    kept.push_back(set_at[k]);
+                    add_row(reach, set_at[k], below);
+                }
             std::sort(kept.begin(), kept.end());
             for (int32_t t : kept) form.skeleton.emplace_back(req[p].first, t + 1);
         }

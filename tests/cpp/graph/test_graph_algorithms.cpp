@@ -108,3 +108,18 @@ TEST(AtomicSetsFromLists, BuildsCanonicalPartition) {
               "atomic set member 'zz' is not a vertex of the graphs. The files of this prefix do not belong to the "
               "same run: regenerate them.");
 }
+
+// Against the bit-by-bit transpose, on sizes around whole words and blocks.
+TEST(BitMatrix, MirrorAddsTheTranspose) {
+    std::mt19937 rng(5);
+    for (int32_t n : {1, 63, 64, 65, 130, 200}) {
+        BitMatrix m(n);
+        for (int32_t k = 0; k < n * 3; ++k) m.set(int32_t(rng() % n), int32_t(rng() % n));
+        BitMatrix expected = m;
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t j = 0; j < n; ++j)
+                if (m.get(i, j)) expected.set(j, i);
+        m.mirror();
+        EXPECT_EQ(m.bits, expected.bits) << n;
+    }
+}

@@ -103,6 +103,37 @@ TEST(MinimalForm, ExpandGivesBackTheGraphsAndBothMethodsAgree) {
     EXPECT_GT(tried, 200);
 }
 
+// Closures of random acyclic graphs over several words of rows, numbered at random, so that
+// rows of equal length and successors far apart in number meet: both methods give one form.
+TEST(MinimalForm, BothMethodsAgreeOnWideGraphs) {
+    std::mt19937 rng(3);
+    for (int32_t n : {70, 150, 300}) {
+        std::vector<int32_t> order(static_cast<size_t>(n));
+        for (int32_t v = 0; v < n; ++v) order[v] = v;
+        std::shuffle(order.begin(), order.end(), rng);
+        std::vector<std::vector<char>> reach(size_t(n), std::vector<char>(size_t(n), 0));
+        for (int32_t i = n - 1; i >= 0; --i)
+            for (int32_t j = i + 1; j < n; ++j)
+                if (rng() % 40 == 0)
+                    for (int32_t k = 0; k < n; ++k) reach[i][k] |= k == j || reach[j][k];
+        Links requires_, excludes;
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t j = 0; j < n; ++j) {
+                if (reach[i][j]) requires_.emplace_back(order[i] + 1, order[j] + 1);
+                if (order[i] < order[j] && rng() % 30 == 0) excludes.emplace_back(order[i] + 1, order[j] + 1);
+            }
+        std::sort(requires_.begin(), requires_.end());
+        std::sort(excludes.begin(), excludes.end());
+        AtomicSets sets = strongly_connected_components(Csr::from_links(n, requires_, false));
+        MinimalForm dense = compute_minimal(n, sets, requires_, excludes, nullptr, 2.0);
+        MinimalForm sparse = compute_minimal(n, sets, requires_, excludes, nullptr, 0.0);
+        ASSERT_FALSE(dense.sparse);
+        EXPECT_EQ(dense.skeleton, sparse.skeleton) << n;
+        EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts) << n;
+        EXPECT_EQ(expand_minimal(n, sets, dense.skeleton, {}, nullptr).requires_, requires_) << n;
+    }
+}
+
 TEST(MinimalForm, SkeletonAndPrimitiveConflicts) {
     // Sets A=1, B=2, C=3 (one vertex each): A -> B -> C with the closure arc A -> C.
     AtomicSets sets = strongly_connected_components(Csr::from_links(3, {}, false));
