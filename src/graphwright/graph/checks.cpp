@@ -1,7 +1,10 @@
 #include "graphwright/graph/checks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -48,10 +51,8 @@ public:
             return;
         }
         matrix_ = std::make_unique<BitMatrix>(n);
-        for (const Link& l : links) {
-            matrix_->set(l.first - 1, l.second - 1);
-            if (symmetric) matrix_->set(l.second - 1, l.first - 1);
-        }
+        for (const Link& l : links) matrix_->set(l.first - 1, l.second - 1);
+        if (symmetric) matrix_->mirror();
         // Only the words between a row's first and last element can hold a bit of it.
         for (int32_t v = 0; v < n; ++v) {
             const uint64_t* r = matrix_->row(v);
@@ -166,6 +167,77 @@ bool in_row_order(const Links& links, int32_t n, bool symmetric) {
     return true;
 }
 
+// Runs part(from, to) over `parts` ranges of 0..n, one per thread where the system starts one.
+template <class Part>
+void in_parts(int32_t parts, int32_t n, Part part) {
+    parts = std::max(1, std::min(parts, n));
+    std::vector<std::thread> helpers;
+    for (int32_t k = 1; k < parts; ++k) {
+        try {
+            helpers.emplace_back(part, int32_t(int64_t(n) * k / parts), int32_t(int64_t(n) * (k + 1) / parts));
+        } catch (const std::system_error&) {
+            part(int32_t(int64_t(n) * k / parts), int32_t(int64_t(n) * (k + 1) / parts));
+        }
+    }
+    part(0, int32_t(int64_t(n) / parts));
+    for (std::thread& t : helpers) t.join();
+}
+
+// Proves a word at a time that no row breaks laws 1, 2 and 6, or returns false; the element
+// loops then find what breaks them. By induction on the length of rows: once no row meets its
+// own conflicts, a successor x of v with a shorter row stands for all that x requires, as what
+// they require and exclude lies within x's rows and so within v's once x's rows do. A row tests
+// only the successors that no tested shorter one requires: along a chain, one. Laws 1 and 2 and
+// no row meeting its conflicts give law 6.
+bool laws_proved(const Relation& d, const Relation& c, int32_t threads) {
+    const BitMatrix& m = *d.matrix();
+    const BitMatrix* conflicts = c.matrix();
+    const int32_t n = m.n;
+    std::vector<int32_t> length(size_t(n), 0);
+    for (int32_t v = 0; v < n; ++v)
+        for (int32_t w = d.lo(v); w < d.hi(v); ++w) length[v] += __builtin_popcountll(m.row(v)[w]);
+    // Row x of r holds nothing but v outside row v.
+    auto within = [](const Relation& r, int32_t x, int32_t v) {
+        const uint64_t* rx = r.matrix()->row(x);
+        const uint64_t* rv = r.matrix()->row(v);
+        uint64_t out = 0;
+        for (int32_t w = r.lo(x); w < r.hi(x); ++w)
+            out |= rx[w] & ~rv[w] & ~(w == (v >> 6) ? uint64_t(1) << (v & 63) : 0);
+        return out == 0;
+    };
+    std::atomic<bool> broken{false};
+    in_parts(threads, n, [&](int32_t from, int32_t to) {
+        std::vector<uint64_t> open(size_t(m.words));
+        for (int32_t v = from; v < to && !broken.load(std::memory_order_relaxed); ++v) {
+            const uint64_t* r = m.row(v);
+            if (conflicts)
+                for (int32_t w = std::max(d.lo(v), c.lo(v)), e = std::min(d.hi(v), c.hi(v)); w < e; ++w)
+                    if (r[w] & conflicts->row(v)[w]) broken = true;
+            if (length[v] == 0) continue;
+            const int32_t lo = d.lo(v), hi = d.hi(v);
+            std::copy(r + lo, r + hi, open.begin() + lo);
+            auto test = [&](int32_t x) {
+                open[x >> 6] &= ~(uint64_t(1) << (x & 63));
+                if (!within(d, x, v) || (conflicts && !within(c, x, v))) broken = true;
+                if (length[x] >= length[v]) return;
+                const uint64_t* rx = m.row(x);
+                for (int32_t w = std::max(lo, d.lo(x)), e = std::min(hi, d.hi(x)); w < e; ++w) open[w] &= ~rx[w];
+            };
+            // The longest shorter successor first: it stands for the most.
+            int32_t first = -1;
+            for (int32_t w = lo; w < hi && (first < 0 || length[first] + 1 < length[v]); ++w)
+                for (uint64_t bits = r[w]; bits; bits &= bits - 1) {
+                    const int32_t x = w * 64 + __builtin_ctzll(bits);
+                    if (length[x] < length[v] && (first < 0 || length[x] > length[first])) first = x;
+                }
+            if (first >= 0) test(first);
+            for (int32_t w = lo; w < hi; ++w)
+                while (open[w]) test(w * 64 + __builtin_ctzll(open[w]));
+        }
+    });
+    return !broken;
+}
+
 Json to_json(const Check& c) {
     Json o = Json::object();
     o["id"] = c.id;
@@ -269,16 +341,19 @@ Json run_checks(CheckInput& in) {
     };
     // Graphs of millions of arcs take seconds: with a second thread, the rows after the middle arc
     // are its part, and its findings follow those of the first part as if found in one pass.
-    int32_t middle = n;
-    if (in.threads > 1 && requires_.size() >= kSplitArcs) {
-        size_t seen = 0;
-        for (middle = 0; middle < n && seen < requires_.size() / 2; ++middle) d.each(middle, [&](int32_t) { ++seen; });
+    if (!dense || (d.matrix() && !laws_proved(d, c, in.threads))) {
+        int32_t middle = n;
+        if (in.threads > 1 && requires_.size() >= kSplitArcs) {
+            size_t seen = 0;
+            for (middle = 0; middle < n && seen < requires_.size() / 2; ++middle)
+                d.each(middle, [&](int32_t) { ++seen; });
+        }
+        Check s1 = c1, s2 = c2, s6 = c6;
+        side_by_side(
+            middle < n, [&] { laws(middle, n, s1, s2, s6); }, [&] { laws(0, middle, c1, c2, c6); });
+        if (middle < n)
+            for (auto [into, part] : {std::pair{&c1, &s1}, {&c2, &s2}, {&c6, &s6}}) into->take(*part);
     }
-    Check s1 = c1, s2 = c2, s6 = c6;
-    side_by_side(
-        middle < n, [&] { laws(middle, n, s1, s2, s6); }, [&] { laws(0, middle, c1, c2, c6); });
-    if (middle < n)
-        for (auto [into, part] : {std::pair{&c1, &s1}, {&c2, &s2}, {&c6, &s6}}) into->take(*part);
 
     if (in.excludes_from_arcs) c3.violate("the excludes file has an *Arcs section instead of *Edges");
     for (int32_t v = 0; v < n; ++v)

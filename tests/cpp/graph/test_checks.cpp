@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "graphwright/graph/checks.h"
 
 using namespace graphwright;
@@ -138,4 +141,122 @@ TEST(Checks, CountsStayExactBeyondTenExamples) {
     EXPECT_EQ(violations(r, "R-CHK-03"), 16);
     EXPECT_EQ(examples(r, "R-CHK-03").size(), 10u);
     EXPECT_EQ(examples(r, "R-CHK-03")[0], "the excludes file has an *Arcs section instead of *Edges");
+}
+
+namespace {
+
+// Two families of options over several words of rows, numbered at random: requires is the
+// closure of a random acyclic graph within each family, with some options of a family made
+// equivalent, and options of different families exclude each other as inherited from a few
+// seeds. Such graphs obey every law.
+CheckInput lawful_graphs(std::mt19937& rng, int32_t n) {
+    std::vector<int32_t> number(static_cast<size_t>(n));
+    for (int32_t v = 0; v < n; ++v) number[v] = v + 1;
+    std::shuffle(number.begin(), number.end(), rng);
+    std::vector<std::vector<char>> reach(size_t(n), std::vector<char>(size_t(n), 0));
+    const auto family = [n](int32_t v) { return v < n / 2; };
+    for (int32_t i = n - 1; i >= 0; --i)
+        for (int32_t j = i + 1; j < n; ++j)
+            if (family(i) == family(j) && rng() % 25 == 0)
+                for (int32_t k = 0; k < n; ++k) reach[i][k] |= k == j || reach[j][k];
+    for (int32_t k = 0; k < 3; ++k) {  // j -> i closes a cycle where i -> j
+        const int32_t i = int32_t(rng() % n);
+        for (int32_t j = 0; j < n; ++j)
+            if (reach[i][j] && rng() % 2) {
+                for (int32_t a = 0; a < n; ++a)
+                    if (a == j || reach[a][j])
+                        for (int32_t b = 0; b < n; ++b) reach[a][b] |= b == i || reach[i][b];
+                break;
+            }
+    }
+    std::vector<std::vector<char>> conflict(size_t(n), std::vector<char>(size_t(n), 0));
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t x = int32_t(rng() % (n / 2)), y = n / 2 + int32_t(rng() % (n - n / 2));
+        for (int32_t a = 0; a < n; ++a)
+            for (int32_t b = 0; b < n; ++b)
+                if ((a == x || reach[a][x]) && (b == y || reach[b][y])) conflict[a][b] = conflict[b][a] = 1;
+    }
+    CheckInput in;
+    for (int32_t v = 1; v <= n; ++v) in.names.push_back("o" + std::to_string(v));
+    for (int32_t a = 0; a < n; ++a)
+        for (int32_t b = 0; b < n; ++b) {
+            if (a != b && reach[a][b]) in.requires_.emplace_back(number[a], number[b]);
+            if (conflict[a][b] && number[a] < number[b]) in.excludes.emplace_back(number[a], number[b]);
+        }
+    std::sort(in.requires_.begin(), in.requires_.end());
+    std::sort(in.excludes.begin(), in.excludes.end());
+    return in;
+}
+
+}  // namespace
+
+// Lawful graphs pass; each with one arc or edge taken away or added, the bit rows report
+// exactly what the adjacency rows report, whichever law it breaks.
+TEST(Checks, BitRowsReportLikeAdjacencyRowsOnWideGraphs) {
+    std::mt19937 rng(7);
+    int broken = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int32_t n = 70 + int32_t(rng() % 200);
+        CheckInput in = lawful_graphs(rng, n);
+        if (round == 0) {
+            const Json r = run_checks(in);
+            EXPECT_TRUE(r.find("passed")->boolean) << r.dump();
+        }
+        Links& list = rng() % 2 ? in.requires_ : in.excludes;
+        if (rng() % 2 && !list.empty()) {
+            list.erase(list.begin() + int64_t(rng() % list.size()));
+        } else {
+            const int32_t a = 1 + int32_t(rng() % n), b = 1 + int32_t(rng() % n);
+            if (a == b) continue;
+            list.emplace_back(std::min(a, b), std::max(a, b));
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        in.threads = 1 + round % 2;
+        std::string reports[2];
+        for (int k = 0; k < 2; ++k) {
+            CheckInput copy = in;
+            copy.max_matrix_memory_gb = k == 0 ? 2.0 : 0.0;
+            const Json r = run_checks(copy);
+            EXPECT_EQ(r.find("method")->text, k == 0 ? "bit matrix" : "sparse");
+            reports[k] = r.find("results")->dump();
+            if (k == 0 && !r.find("passed")->boolean) ++broken;
+        }
+        EXPECT_EQ(reports[0], reports[1]) << "round " << round;
+    }
+    EXPECT_GT(broken, 20);
+}
+
+// Faults that the word-at-a-time proof must not take for lawful rows, over three words of rows.
+TEST(Checks, BitRowsFindFaultsThatRowsOfEqualLengthOrLoneArcsHide) {
+    struct Case {
+        const char* fault;
+        Links requires_, excludes;
+        const char* law;
+    };
+    // 5 and 20 are equivalent and require 70 (which requires 71, 72, 73) and 100, which
+    // requires 128: 5 -> 128 and 20 -> 128 are missing, and 20 must not stand for 100 in 5's row.
+    Links cycle = {{5, 20}, {20, 5}, {100, 128}, {70, 71}, {70, 72}, {70, 73}};
+    for (int32_t v : {5, 20})
+        for (int32_t w : {70, 71, 72, 73, 100}) cycle.emplace_back(v, w);
+    std::sort(cycle.begin(), cycle.end());
+    const std::vector<Case> cases = {
+        {"equivalent options", cycle, {}, "R-CHK-01"},
+        {"an option requires its own conflict", {{3, 90}}, {{3, 90}}, "R-CHK-06"},
+        {"the conflict of a required option", {{3, 90}}, {{90, 120}}, "R-CHK-02"},
+    };
+    for (const Case& c : cases) {
+        std::string reports[2];
+        for (int k = 0; k < 2; ++k) {
+            CheckInput in;
+            for (int32_t v = 1; v <= 130; ++v) in.names.push_back("o" + std::to_string(v));
+            in.requires_ = c.requires_;
+            in.excludes = c.excludes;
+            in.max_matrix_memory_gb = k == 0 ? 2.0 : 0.0;
+            const Json r = run_checks(in);
+            EXPECT_GT(violations(r, c.law), 0) << c.fault;
+            reports[k] = r.find("results")->dump();
+        }
+        EXPECT_EQ(reports[0], reports[1]) << c.fault;
+    }
 }
