@@ -79,6 +79,12 @@ public:
         auto r = std::to_chars(tmp, tmp + sizeof tmp, v);
         return bytes(tmp, size_t(r.ptr - tmp));
     }
+    // Room for n bytes at the end; `advance` tells how many were written there.
+    char* room(size_t n) {
+        if (used_ + n > kSize) flush();
+        return buf_.get() + used_;
+    }
+    void advance(char* end) { used_ = size_t(end - buf_.get()); }
     void flush() {
         if (used_ > 0) out_.write(buf_.get(), static_cast<std::streamsize>(used_));
         used_ = 0;
@@ -90,6 +96,30 @@ private:
     std::unique_ptr<char[]> buf_;
     size_t used_ = 0;
 };
+
+// The decimal digits of v at `at`; returns the end. A graph file is tens of millions of these.
+inline char* put_number(char* at, uint32_t v) {
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    int digits = 1;
+    for (uint32_t rest = v; rest >= 10; rest /= 10) ++digits;
+    char* end = at + digits;
+    char* p = end;
+    while (v >= 100) {
+        const uint32_t pair = (v % 100) * 2;
+        v /= 100;
+        *--p = kPairs[pair + 1];
+        *--p = kPairs[pair];
+    }
+    if (v >= 10) {
+        *--p = kPairs[v * 2 + 1];
+        *--p = kPairs[v * 2];
+    } else {
+        *--p = char('0' + v);
+    }
+    return end;
+}
 
 void append_quoted(std::string& out, const std::string& s) {
     out += '"';
@@ -146,7 +176,8 @@ bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const
         }
         out.text(directed ? "*Arcs\n" : "*Edges\n");
         // Each source is formatted once per row: rows of the large graphs hold thousands of links.
-        char head[16];
+        // A line is at most two numbers of ten digits; the head is copied as a whole word.
+        char head[16] = {};
         size_t head_size = 0;
         int last = 0;
         for (const Link& l : links) {
@@ -158,10 +189,14 @@ bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const
             }
             if (l.first != last) {
                 last = l.first;
-                head_size = size_t(std::to_chars(head, head + sizeof head - 1, l.first).ptr - head);
+                head_size = size_t(put_number(head, uint32_t(l.first)) - head);
                 head[head_size++] = ' ';
             }
-            out.bytes(head, head_size).num(l.second).ch('\n');
+            char* at = out.room(40);
+            std::memcpy(at, head, sizeof head);
+            at = put_number(at + head_size, uint32_t(l.second));
+            *at++ = '\n';
+            out.advance(at);
         }
     }
     return true;
