@@ -338,9 +338,6 @@ protected:
     // Trail position from which literals may lie below the current level (after chronological
     // backtracking); only there are the levels of propagated and undone literals read.
     int firstLate = INT_MAX;
-    // Some literal waiting for propagation may lie below the current level: only then are the
-    // levels of propagated and undone literals read.
-    bool lateLits = false;
     vec<Lit> add_tmp;
     vec<Lit> learnt_clause;
     vec<Lit> selectors;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -167,20 +165,12 @@ bool in_row_order(const Links& links, int32_t n, bool symmetric) {
     return true;
 }
 
-// Runs part(from, to) over `parts` ranges of 0..n, one per thread where the system starts one.
+// Runs part(from, to) over `parts` ranges that cover [from, to), each beside the rest.
 template <class Part>
-void in_parts(int32_t parts, int32_t n, Part part) {
-    parts = std::max(1, std::min(parts, n));
-    std::vector<std::thread> helpers;
-    for (int32_t k = 1; k < parts; ++k) {
-        try {
-            helpers.emplace_back(part, int32_t(int64_t(n) * k / parts), int32_t(int64_t(n) * (k + 1) / parts));
-        } catch (const std::system_error&) {
-            part(int32_t(int64_t(n) * k / parts), int32_t(int64_t(n) * (k + 1) / parts));
-        }
-    }
-    part(0, int32_t(int64_t(n) / parts));
-    for (std::thread& t : helpers) t.join();
+void in_parts(int32_t parts, int32_t from, int32_t to, const Part& part) {
+    if (parts <= 1 || to - from <= 1) return part(from, to);
+    const int32_t middle = from + int32_t(int64_t(to - from) / parts);
+    side_by_side(true, [&] { in_parts(parts - 1, middle, to, part); }, [&] { part(from, middle); });
 }
 
 // Proves a word at a time that no row breaks laws 1, 2 and 6, or returns false; the element
@@ -206,7 +196,7 @@ bool laws_proved(const Relation& d, const Relation& c, int32_t threads) {
         return out == 0;
     };
     std::atomic<bool> broken{false};
-    in_parts(threads, n, [&](int32_t from, int32_t to) {
+    in_parts(threads, 0, n, [&](int32_t from, int32_t to) {
         std::vector<uint64_t> open(size_t(m.words));
         for (int32_t v = from; v < to && !broken.load(std::memory_order_relaxed); ++v) {
             const uint64_t* r = m.row(v);
