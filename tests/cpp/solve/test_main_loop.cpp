@@ -162,7 +162,9 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_LE(r.solver_instances, uint64_t(r.threads_used));
             EXPECT_GE(r.solver_solutions, r.solver_calls);
             EXPECT_LE(r.completed_samples, r.completions);
-            if (config.o.complete_from > 0) EXPECT_EQ(r.completions, 0u);  // small formulas
+            if (config.o.complete_from > 0) {
+                EXPECT_EQ(r.completions, 0u);  // small formulas
+            }
             completed += r.completed_samples;
         }
     }
@@ -228,7 +230,9 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
                 EXPECT_GT(r.sample_repairs, 0u);
                 // Steered models are completed by repairs only when asked, and then mostly.
                 EXPECT_EQ(r.completions > 0, complete);
-                if (complete) EXPECT_GT(2 * r.completed_samples, r.completions);
+                if (complete) {
+                    EXPECT_GT(2 * r.completed_samples, r.completions);
+                }
             }
         }
 }
