@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <new>
@@ -75,6 +76,7 @@ private:
         return control_->stop_requested();
     }
     GenerateResult stop(ExitCode code, const std::string& message) {
+        release_rows();
         // A stage that failed because the run was asked to stop reports the stop.
         if (code != ExitCode::Success && control_ && control_->stopped()) {
             result_.exit_code = ExitCode::Interrupted;
@@ -95,11 +97,15 @@ private:
     void classification_detail() const;
     void choose_vertices();
     std::vector<VariableRow> variable_rows(bool classify_only) const;
+    void hold_rows();
+    void release_rows();
     bool write_outputs(std::string& error);
-    bool write_requires_and_excludes(std::string& error);
+    bool write_requires_and_excludes(std::string& error, const std::function<void()>& after_requires,
+                                     const std::function<void()>& after_excludes);
     void fill_sections();
     MergeCheck merge_check() const;
     void check_variable_relations();
+    CheckInput check_input() const;
     void run_all_checks();
     void measure();
 
@@ -126,6 +132,13 @@ private:
     AtomicSets sets_;
     std::vector<VariableRow> rows_;
     int32_t largest_atomic_ = 0;
+    // The two graphs as bit rows, when hold_rows took them over from the lists.
+    BitMatrix requires_rows_, excludes_rows_;
+    bool rows_held_ = false;
+    bool requires_lent_ = false;
+    int64_t arcs_ = 0, edges_ = 0;
+    Json checks_report_;
+    bool checks_done_ = false;  // beside the files, from the rows
     MinimalForm minimal_;
     Kernel kernel_;
     std::vector<std::string> failed_checks_;
@@ -167,15 +180,21 @@ void Run::choose_vertices() {
     Classification& c = result_.classification;
     const int32_t n = formula_.num_variables;
     const std::vector<int8_t>& value = backbone_.value;
+    // Components over lists of tens of millions of links are found where the links lie.
+    auto components = [](int32_t size, const Links& links, const std::vector<int32_t>& vertex) {
+        AtomicSets sets;
+        if (!strongly_connected_components(size, links, vertex, sets))
+            sets = strongly_connected_components(Csr::from_links(size, links, false, vertex));
+        return sets;
+    };
+    std::vector<int32_t> index(static_cast<size_t>(n) + 1, 0), candidates;
+    for (int32_t v = 1; v <= n; ++v)
+        if (is_kept(c.vars[v].decision) && value[v] == 0) {
+            candidates.push_back(v);
+            index[v] = int32_t(candidates.size());
+        }
+    AtomicSets classes = components(int32_t(candidates.size()), build_.requires, index);
     {
-        std::vector<int32_t> index(static_cast<size_t>(n) + 1, 0), candidates;
-        for (int32_t v = 1; v <= n; ++v)
-            if (is_kept(c.vars[v].decision) && value[v] == 0) {
-                candidates.push_back(v);
-                index[v] = int32_t(candidates.size());
-            }
-        AtomicSets classes =
-            strongly_connected_components(Csr::from_links(int32_t(candidates.size()), build_.requires, false, index));
         std::vector<std::vector<int32_t>> class_vars(classes.sets.size());
         for (size_t s = 0; s < classes.sets.size(); ++s)
             for (int32_t i : classes.sets[s]) class_vars[s].push_back(candidates[i]);
@@ -199,18 +218,30 @@ void Run::choose_vertices() {
     check_variable_relations();
     // Vertices keep the order of their variables, so the lists stay sorted. They are renumbered
     // where they lie and handed on: graphs of tens of millions of links are never held twice.
+    // When every variable is its own vertex, the lists need no pass.
+    bool same_numbers = true;
+    for (int32_t v = 1; v <= n && same_numbers; ++v) same_numbers = node_of_[v] == v;
     auto renumber = [&](std::vector<VarPair>& from, std::vector<Link>& to) {
         size_t kept = 0;
-        for (const VarPair& p : from)
-            if (node_of_[p.first] && node_of_[p.second]) from[kept++] = {node_of_[p.first], node_of_[p.second]};
-        from.resize(kept);
+        if (!same_numbers)
+            for (const VarPair& p : from)
+                if (node_of_[p.first] && node_of_[p.second]) from[kept++] = {node_of_[p.first], node_of_[p.second]};
+        if (!same_numbers) from.resize(kept);
         to = std::move(from);
     };
     renumber(build_.requires, result_.requires);
     renumber(build_.excludes, result_.excludes);
     renumber(build_.atleastone, result_.atleastone);
 
-    sets_ = strongly_connected_components(Csr::from_links(int32_t(result_.node_names.size()), result_.requires, false));
+    // The candidates as the vertices, in their numbering, have the classes as their sets.
+    const int32_t vertices = int32_t(result_.node_names.size());
+    if (unconstrained_ == 0 && node_of_ == index) {
+        sets_ = std::move(classes);
+    } else {
+        std::vector<int32_t> itself(static_cast<size_t>(vertices) + 1);
+        for (int32_t v = 0; v <= vertices; ++v) itself[v] = v;
+        sets_ = components(vertices, result_.requires, itself);
+    }
     result_.atomic_sets = sets_.sets;
     for (int32_t v = 1; v <= n; ++v)
         if (is_kept(c.vars[v].decision) && value[v] != 0)
@@ -259,20 +290,81 @@ std::vector<VariableRow> Run::variable_rows(bool classify_only) const {
     return rows;
 }
 
-// The two graphs are formatted side by side, as each only reads its list: for tens of millions
-// of links each takes seconds. They are committed in order, requires first, as one after the
-// other before. Small graphs are written in turn: a thread costs more than they take.
-bool Run::write_requires_and_excludes(std::string& error) {
+// Graphs of tens of millions of links: the minimal form and the checks would each build bit rows
+// of both. Built once here, from lists in row order, the rows serve the files, the minimal form
+// and the checks, and the lists are let go meanwhile (excludes once its file is begun);
+// release_rows writes them again from the rows for the caller. Other lists, and runs that need
+// the lists on the way, keep to them.
+void Run::hold_rows() {
     constexpr size_t kSideBySideLinks = size_t{1} << 16;
+    const int32_t n = int32_t(result_.node_names.size());
+    const double budget = 1e9 * opts_.run.max_matrix_memory_gb;
+    const bool minimal = opts_.output.minimal || opts_.output.kernel, check = opts_.output.check;
+    if (n == 0 || (!minimal && !check)) return;
+    if (check && !checks_fit_bit_rows(n, opts_.run.max_matrix_memory_gb)) return;
+    if (minimal &&
+        (sets_.sets.size() != size_t(n) || n > kDenseSetLimit || BitMatrix::bytes_for(n) * 2 > budget))
+        return;
+    auto parts = [&](const Links& links) { return opts_.run.threads > 1 && links.size() >= kSideBySideLinks ? 2 : 1; };
+    requires_rows_ = BitMatrix(n);
+    if (!requires_rows_.set_in_row_order(result_.requires, false, parts(result_.requires))) {
+        requires_rows_ = BitMatrix();
+        return;
+    }
+    // The kernel reads the requires list.
+    requires_lent_ = !opts_.output.kernel;
+    if (requires_lent_) Links().swap(result_.requires);
+    excludes_rows_ = BitMatrix(n);
+    if (!excludes_rows_.set_in_row_order(result_.excludes, true, parts(result_.excludes))) {
+        if (requires_lent_) result_.requires = requires_rows_.links(false);
+        requires_lent_ = false;
+        requires_rows_ = excludes_rows_ = BitMatrix();
+        return;
+    }
+    rows_held_ = true;
+}
+
+void Run::release_rows() {
+    if (!rows_held_) return;
+    const bool give_back = req_.lists_in_result || opts_.output.representativeness;
+    // One list and both rows at most.
+    if (give_back && requires_lent_) result_.requires = requires_rows_.links(false);
+    requires_rows_ = BitMatrix();
+    if (give_back) result_.excludes = excludes_rows_.links(true);
+    excludes_rows_ = BitMatrix();
+    rows_held_ = requires_lent_ = false;
+}
+
+// The two graphs are formatted side by side, as each only reads its list or rows: for tens of
+// millions of links each takes seconds; what is to follow on each side then runs there. They are
+// committed in order, requires first, as one after the other before. Small graphs are written in
+// turn: a thread costs more than they take.
+bool Run::write_requires_and_excludes(std::string& error, const std::function<void()>& after_requires,
+                                      const std::function<void()>& after_excludes) {
+    constexpr int64_t kSideBySideLinks = int64_t{1} << 16;
     const std::vector<std::string>& names = result_.node_names;
     AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
     std::string requires_error;
     bool requires_ok = false, excludes_ok = false;
     side_by_side(
-        opts_.run.threads > 1 &&
-            std::min(result_.requires.size(), result_.excludes.size()) >= kSideBySideLinks,
-        [&] { requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error); },
-        [&] { excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error); });
+        opts_.run.threads > 1 && std::min(arcs_, edges_) >= kSideBySideLinks,
+        [&] {
+            if (!rows_held_)
+                requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error);
+            else
+                requires_ok = format_pajek_bits(requires_file, names, requires_rows_.bits.data(),
+                                                requires_rows_.words, true, requires_error);
+            if (requires_ok && after_requires) after_requires();
+        },
+        [&] {
+            if (rows_held_) Links().swap(result_.excludes);
+            if (!rows_held_)
+                excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error);
+            else
+                excludes_ok = format_pajek_bits(excludes_file, names, excludes_rows_.bits.data(),
+                                                excludes_rows_.words, false, error);
+            if (excludes_ok && after_excludes) after_excludes();
+        });
     if (!requires_ok || !requires_file.commit(requires_error)) {
         error = requires_error;
         return false;
@@ -298,14 +390,42 @@ bool Run::write_outputs(std::string& error) {
         note_file(path);
         return true;
     };
-    if (!write_requires_and_excludes(error)) return false;
+    arcs_ = int64_t(result_.requires.size());
+    edges_ = int64_t(result_.excludes.size());
+    hold_rows();
+    const bool minimal = opts_.output.minimal || opts_.output.kernel;
+    // From the rows, the checks follow the requires file on its side and the minimal form the
+    // excludes file on the other: neither needs a list, and each takes a fraction of a file's
+    // time. The at-least-one list is the checks' meanwhile, read on both sides.
+    CheckInput in;
+    const bool checks_beside = rows_held_ && opts_.output.check;
+    if (checks_beside) {
+        in = check_input();
+        in.names = result_.node_names;
+        in.atleastone = std::move(result_.atleastone);
+        in.requires_rows = &requires_rows_;
+        in.excludes_rows = &excludes_rows_;
+    }
+    const Links* atleastone =
+        opts_.output.or_graph ? (checks_beside ? &in.atleastone : &result_.atleastone) : nullptr;
+    std::function<void()> checks_of_rows, minimal_of_rows;
+    if (checks_beside)
+        checks_of_rows = [&] {
+            checks_report_ = run_checks(in);
+            checks_done_ = true;
+        };
+    if (minimal && rows_held_)
+        minimal_of_rows = [&] { minimal_ = compute_minimal_of_rows(requires_rows_, excludes_rows_, sets_, atleastone); };
+    const bool written = write_requires_and_excludes(error, checks_of_rows, minimal_of_rows);
+    if (checks_beside) result_.atleastone = std::move(in.atleastone);
+    if (!written) return false;
     if (opts_.output.or_graph && !pajek("__atleastone.net", names, result_.atleastone, false)) return false;
     if (!node_list("__core.txt", result_.core) || !node_list("__dead.txt", result_.dead)) return false;
 
-    if (opts_.output.minimal || opts_.output.kernel) {
-        minimal_ = compute_minimal(int32_t(names.size()), sets_, result_.requires, result_.excludes,
-                                   opts_.output.or_graph ? &result_.atleastone : nullptr,
-                                   opts_.run.max_matrix_memory_gb);
+    if (minimal) {
+        if (!rows_held_)
+            minimal_ = compute_minimal(int32_t(names.size()), sets_, result_.requires, result_.excludes, atleastone,
+                                       opts_.run.max_matrix_memory_gb);
         if (opts_.output.minimal) {
             // A set is named by its smallest member.
             std::vector<std::string> set_names;
@@ -386,8 +506,8 @@ void Run::fill_sections() {
     n.variable_options = 0;
     for (int32_t var : result_.vertex_variables)
         if (var > 0 && backbone_.value[var] == 0) ++n.variable_options;
-    n.arcs = int64_t(result_.requires.size());
-    n.edges = int64_t(result_.excludes.size());
+    n.arcs = arcs_;
+    n.edges = edges_;
     n.or_graph = opts_.output.or_graph;
     n.atleastone_edges = int64_t(result_.atleastone.size());
     n.atomic_sets = int64_t(sets_.sets.size());
@@ -467,22 +587,29 @@ void Run::check_variable_relations() {
     std::vector<VarPair>().swap(build_.or_graph_crosscheck);
 }
 
+CheckInput Run::check_input() const {
+    CheckInput in;
+    in.has_atleastone = opts_.output.or_graph;
+    in.fixed_dropped = opts_.filter.drop_fixed_nodes;
+    in.core = result_.core;
+    in.dead = result_.dead;
+    in.max_matrix_memory_gb = opts_.run.max_matrix_memory_gb;
+    in.threads = opts_.run.threads;
+    in.give_back = req_.lists_in_result || opts_.output.representativeness;
+    return in;
+}
+
 void Run::run_all_checks() {
     Json report;
-    if (opts_.output.check) {
+    if (opts_.output.check && checks_done_) {
+        report = std::move(checks_report_);
+    } else if (opts_.output.check) {
         // The graphs are lent to the checks and taken back: they may be too large to copy.
-        CheckInput in;
+        CheckInput in = check_input();
         in.names = std::move(result_.node_names);
         in.requires_ = std::move(result_.requires);
         in.excludes = std::move(result_.excludes);
-        in.has_atleastone = opts_.output.or_graph;
         in.atleastone = std::move(result_.atleastone);
-        in.fixed_dropped = opts_.filter.drop_fixed_nodes;
-        in.core = result_.core;
-        in.dead = result_.dead;
-        in.max_matrix_memory_gb = opts_.run.max_matrix_memory_gb;
-        in.threads = opts_.run.threads;
-        in.give_back = req_.lists_in_result || opts_.output.representativeness;
         struct GiveBack {
             CheckInput& in;
             GenerateResult& out;
@@ -640,6 +767,7 @@ GenerateResult Run::execute() {
     // Counts, sections and checks.
     fill_sections();
     run_all_checks();
+    release_rows();
     timer.lap(timings_, "checks");
 
     print_run_report(*summary_.find("counts"), timings_, opts_.output, opts_.run, !failed_checks_.empty());

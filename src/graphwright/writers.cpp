@@ -90,8 +90,9 @@ public:
         used_ = 0;
     }
 
+    static constexpr size_t kSize = size_t{1} << 18;
+
 private:
-    static constexpr size_t kSize = size_t{1} << 20;
     std::ofstream& out_;
     std::unique_ptr<char[]> buf_;
     size_t used_ = 0;
@@ -145,9 +146,119 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
     return format_pajek(file, names, given, directed, error) && file.commit(error);
 }
 
+namespace {
+
+// Decimal texts of 0..n, each with a newline in one word, for n below 10^7: a graph file repeats
+// each number thousands of times, and copying a word costs less than dividing it again.
+class Numerals {
+public:
+    explicit Numerals(uint32_t n) : short_(n < 10000000u) {
+        if (!short_) return;
+        word_.resize(size_t(n) + 1);
+        size_.resize(size_t(n) + 1);
+        for (uint32_t v = 0; v <= n; ++v) {
+            char text[16];
+            char* end = put_number(text, v);
+            *end++ = '\n';
+            std::memcpy(&word_[v], text, 8);
+            size_[v] = uint8_t(end - text);
+        }
+    }
+    bool short_numbers() const { return short_; }
+    // v and a newline at `at`, writing a whole word there; returns the end.
+    char* line_end(char* at, uint32_t v) const {
+        std::memcpy(at, &word_[v], 8);
+        return at + size_[v];
+    }
+
+private:
+    bool short_;
+    std::vector<uint64_t> word_;
+    std::vector<uint8_t> size_;
+};
+
+// The lines of a Pajek file. A source is formatted once per row, since rows of the large graphs
+// hold thousands of links; a line is then two copies of whole words.
+class PajekLines {
+public:
+    PajekLines(AtomicFile& file, const std::vector<std::string>& names, bool directed)
+        : out_(file.stream), path_(file.path), n_(uint32_t(names.size())), numerals_(n_) {
+        out_.text("*Vertices ").num(n_).ch('\n');
+        std::string line;
+        for (uint32_t i = 0; i < n_; ++i) {
+            line.clear();
+            append_quoted(line, names[i]);
+            out_.num(i + 1).ch(' ').text(line).ch('\n');
+        }
+        out_.text(directed ? "*Arcs\n" : "*Edges\n");
+    }
+    bool inside(int32_t from, int32_t to) const { return uint32_t(from - 1) < n_ && uint32_t(to - 1) < n_; }
+    bool outside(int32_t from, int32_t to, std::string& error) const {
+        error = "internal error: link " + std::to_string(from) + " " + std::to_string(to) + " outside 1.." +
+                std::to_string(n_) + " while writing " + path_ + ". Please report it with the input file.";
+        return false;
+    }
+    // The links from `from` to ends[0, count), all inside 1..n.
+    void row(int32_t from, const int32_t* ends, size_t count) {
+        const Head head(from);
+        for (size_t k = 0; k < count;) {
+            const size_t stop = std::min(count, k + kLines);
+            char* at = out_.room((stop - k) * kLine);
+            for (; k < stop; ++k) at = line(at, head, uint32_t(ends[k]));
+            out_.advance(at);
+        }
+    }
+    // The links from `from` to the bits of r[first, words), 0-based columns inside 0..n - 1, the
+    // first word masked with `mask`.
+    void bits(int32_t from, const uint64_t* r, int32_t first, int32_t words, uint64_t mask) {
+        const Head head(from);
+        for (int32_t w = first; w < words; ++w) {
+            uint64_t b = w == first ? r[w] & mask : r[w];
+            if (!b) continue;
+            char* at = out_.room(64 * kLine);
+            for (; b; b &= b - 1) at = line(at, head, uint32_t(w * 64 + __builtin_ctzll(b) + 1));
+            out_.advance(at);
+        }
+    }
+
+private:
+    // A line is at most two numbers of ten digits, and the copies write a few bytes past it.
+    static constexpr size_t kLine = 48, kLines = Block::kSize / kLine;
+
+    struct Head {
+        explicit Head(int32_t from) {
+            char* end = put_number(text, uint32_t(from));
+            *end++ = ' ';
+            size = size_t(end - text);
+            std::memcpy(&word, text, 8);
+        }
+        char text[24] = {};
+        size_t size = 0;
+        uint64_t word = 0;
+    };
+    // The line from the head to `to` at `at`; returns its end.
+    char* line(char* at, const Head& head, uint32_t to) const {
+        if (numerals_.short_numbers()) {
+            // Numbers of at most seven digits: a line is two words.
+            std::memcpy(at, &head.word, 8);
+            return numerals_.line_end(at + head.size, to);
+        }
+        std::memcpy(at, head.text, sizeof head.text);
+        at = put_number(at + head.size, to);
+        *at++ = '\n';
+        return at;
+    }
+
+    Block out_;
+    const std::string& path_;
+    const uint32_t n_;
+    const Numerals numerals_;
+};
+
+}  // namespace
+
 bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const std::vector<Link>& given,
                   bool directed, std::string& error) {
-    const std::string& path = file.path;
     // Lists come sorted and without duplicates from the pipeline: a copy only for other lists,
     // since graphs with tens of millions of links must not be held twice.
     auto normal = [directed](const Link& l) { return directed || l.first <= l.second; };
@@ -163,41 +274,35 @@ bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const
         copy.erase(std::unique(copy.begin(), copy.end()), copy.end());
     }
     const std::vector<Link>& links = ready ? given : copy;
+    std::vector<std::int32_t> ends;
+    PajekLines lines(file, names, directed);
+    for (size_t p = 0, e = 0; p < links.size(); p = e) {
+        while (e < links.size() && links[e].first == links[p].first) ++e;
+        for (size_t k = p; k < e; ++k)
+            if (!lines.inside(links[k].first, links[k].second))
+                return lines.outside(links[k].first, links[k].second, error);
+        ends.resize(e - p);
+        for (size_t k = p; k < e; ++k) ends[k - p] = links[k].second;
+        lines.row(links[p].first, ends.data(), ends.size());
+    }
+    return true;
+}
 
-    const long long n = static_cast<long long>(names.size());
-    {
-        Block out(file.stream);
-        out.text("*Vertices ").num(n).ch('\n');
-        std::string line;
-        for (long long i = 0; i < n; ++i) {
-            line.clear();
-            append_quoted(line, names[static_cast<std::size_t>(i)]);
-            out.num(i + 1).ch(' ').text(line).ch('\n');
+bool format_pajek_bits(AtomicFile& file, const std::vector<std::string>& names, const std::uint64_t* bits,
+                       std::int32_t words, bool directed, std::string& error) {
+    PajekLines lines(file, names, directed);
+    const int32_t n = int32_t(names.size());
+    for (int32_t v = 1; v <= n; ++v) {
+        const uint64_t* r = bits + size_t(v - 1) * size_t(words);
+        const int32_t first = directed ? 0 : v - 1;
+        const uint64_t mask = ~uint64_t(0) << (first & 63);
+        // Bits past the last vertex would be links outside 1..n.
+        for (int32_t w = std::max(first >> 6, n >> 6); w < words; ++w) {
+            uint64_t past = w == first >> 6 ? r[w] & mask : r[w];
+            if (w == n >> 6) past &= ~uint64_t(0) << (n & 63);
+            if (past) return lines.outside(v, w * 64 + __builtin_ctzll(past) + 1, error);
         }
-        out.text(directed ? "*Arcs\n" : "*Edges\n");
-        // Each source is formatted once per row: rows of the large graphs hold thousands of links.
-        // A line is at most two numbers of ten digits; the head is copied as a whole word.
-        char head[16] = {};
-        size_t head_size = 0;
-        int last = 0;
-        for (const Link& l : links) {
-            if (l.first < 1 || l.first > n || l.second < 1 || l.second > n) {
-                error = "internal error: link " + std::to_string(l.first) + " " + std::to_string(l.second) +
-                        " outside 1.." + std::to_string(n) + " while writing " + path +
-                        ". Please report it with the input file.";
-                return false;
-            }
-            if (l.first != last) {
-                last = l.first;
-                head_size = size_t(put_number(head, uint32_t(l.first)) - head);
-                head[head_size++] = ' ';
-            }
-            char* at = out.room(40);
-            std::memcpy(at, head, sizeof head);
-            at = put_number(at + head_size, uint32_t(l.second));
-            *at++ = '\n';
-            out.advance(at);
-        }
+        lines.bits(v, r, first >> 6, words, mask);
     }
     return true;
 }

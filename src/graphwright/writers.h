@@ -46,6 +46,10 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
 // and committed in order.
 bool format_pajek(AtomicFile& file, const std::vector<std::string>& names,
                   const std::vector<Link>& links, bool directed, std::string& error);
+// The same from bit rows, `words` words each, one after the other from `bits`: bit j of row i is
+// the link i + 1, j + 1; of an undirected graph only the bits from the diagonal on are read.
+bool format_pajek_bits(AtomicFile& file, const std::vector<std::string>& names, const std::uint64_t* bits,
+                       std::int32_t words, bool directed, std::string& error);
 // Writes "<id> <quoted name>" lines.
 bool write_node_list(const std::string& path, const std::vector<ListedNode>& nodes,
                      std::string& error);

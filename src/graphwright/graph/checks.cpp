@@ -48,20 +48,17 @@ public:
             csr_ = Csr::from_links(n, links, symmetric);
             return;
         }
-        matrix_ = std::make_unique<BitMatrix>(n);
-        for (const Link& l : links) matrix_->set(l.first - 1, l.second - 1);
-        if (symmetric) matrix_->mirror();
-        // Only the words between a row's first and last element can hold a bit of it.
-        for (int32_t v = 0; v < n; ++v) {
-            const uint64_t* r = matrix_->row(v);
-            int32_t w = 0;
-            while (w < matrix_->words && r[w] == 0) ++w;
-            if (w == matrix_->words) continue;
-            int32_t e = matrix_->words;
-            while (r[e - 1] == 0) --e;
-            lo_[v] = w;
-            hi_[v] = e;
-        }
+        owned_ = std::make_unique<BitMatrix>(n);
+        for (const Link& l : links) owned_->set(l.first - 1, l.second - 1);
+        if (symmetric) owned_->mirror();
+        matrix_ = owned_.get();
+        find_spans();
+    }
+    // Rows that the caller holds; empty rows count as no matrix, as an empty list does.
+    explicit Relation(const BitMatrix& rows) {
+        matrix_ = &rows;
+        find_spans();
+        if (std::all_of(hi_.begin(), hi_.end(), [](int32_t h) { return h == 0; })) matrix_ = nullptr;
     }
     // Equal bit rows get one number, so that comparing them costs nothing: the conflicts of the
     // options of a chain are often the same row.
@@ -90,32 +87,14 @@ public:
     bool has(int32_t v, int32_t w) const {
         return matrix_ ? matrix_->get(v, w) : csr_.n > 0 && csr_.has(v, w);
     }
-    const BitMatrix* matrix() const { return matrix_.get(); }
+    const BitMatrix* matrix() const { return matrix_; }
     void release() {
-        matrix_.reset();
+        matrix_ = nullptr;
+        owned_.reset();
         csr_ = Csr();
     }
     // The links of the bit rows in order; of a symmetric relation each pair once, smaller first.
-    Links links(bool symmetric) const {
-        Links out;
-        if (!matrix_) return out;
-        size_t count = 0;
-        for (int32_t v = 0; v < int32_t(lo_.size()); ++v) {
-            const uint64_t* r = matrix_->row(v);
-            for (int32_t w = lo_[v]; w < hi_[v]; ++w) count += size_t(__builtin_popcountll(r[w]));
-        }
-        out.reserve(symmetric ? count / 2 : count);
-        for (int32_t v = 0; v < int32_t(lo_.size()); ++v) {
-            const uint64_t* r = matrix_->row(v);
-            // Of a symmetric row only the bits above v.
-            for (int32_t w = symmetric ? std::max(lo_[v], (v + 1) >> 6) : lo_[v]; w < hi_[v]; ++w) {
-                uint64_t bits = r[w];
-                if (symmetric && w == (v + 1) >> 6) bits &= ~uint64_t(0) << ((v + 1) & 63);
-                for (; bits; bits &= bits - 1) out.emplace_back(v + 1, w * 64 + __builtin_ctzll(bits) + 1);
-            }
-        }
-        return out;
-    }
+    Links links(bool symmetric) const { return matrix_ ? matrix_->links(symmetric) : Links(); }
     int32_t lo(int32_t v) const { return lo_[v]; }
     int32_t hi(int32_t v) const { return hi_[v]; }
 
@@ -133,8 +112,12 @@ public:
     }
 
 private:
+    // Only the words between a row's first and last element can hold a bit of it.
+    void find_spans() { matrix_->spans(lo_, hi_); }
+
     Csr csr_;
-    std::unique_ptr<BitMatrix> matrix_;
+    const BitMatrix* matrix_ = nullptr;
+    std::unique_ptr<BitMatrix> owned_;
     std::vector<int32_t> lo_, hi_, same_;
 };
 
@@ -259,9 +242,12 @@ Json run_checks(CheckInput& in) {
     Check c6{"R-CHK-06", "no option requires two options that exclude each other"};
     Check c7{"R-CHK-07", "vertex identifiers in 1..N and unique names"};
 
+    // Lent rows hold lists in row order, so inside 1..n: the lists are not read.
+    const bool lent_rows = in.requires_rows && in.excludes_rows;
+    const Links none;
     Links kept[4];
-    const Links& requires_ = keep_in_range(in.requires_, n, "requires", c7, kept[0]);
-    const Links& excludes = keep_in_range(in.excludes, n, "excludes", c7, kept[1]);
+    const Links& requires_ = lent_rows ? none : keep_in_range(in.requires_, n, "requires", c7, kept[0]);
+    const Links& excludes = lent_rows ? none : keep_in_range(in.excludes, n, "excludes", c7, kept[1]);
     const Links& atleastone = keep_in_range(in.atleastone, n, "atleastone", c7, kept[2]);
     const Links& implied = keep_in_range(in.implied, n, "implied", c7, kept[3]);
     std::unordered_set<std::string> seen;
@@ -269,15 +255,15 @@ Json run_checks(CheckInput& in) {
     for (const std::string& s : in.names)
         if (!seen.insert(s).second) c7.violate("duplicate name '" + s + "'");
 
-    const bool dense = 1e9 * in.max_matrix_memory_gb >= BitMatrix::bytes_for(n) * 3;
+    const bool dense = lent_rows || checks_fit_bit_rows(n, in.max_matrix_memory_gb);
     // Held as bit rows, a list in their order is let go while the checks run and written again
     // from the rows at the end: graphs of tens of millions of links would be held twice.
-    const bool lend_requires = dense && !in.has_implied && !in.requires_.empty() &&
+    const bool lend_requires = !lent_rows && dense && !in.has_implied && !in.requires_.empty() &&
                                in_row_order(in.requires_, n, false);
-    const bool lend_excludes = dense && !in.excludes.empty() && in_row_order(in.excludes, n, true);
-    Relation d(n, requires_, false, dense);
+    const bool lend_excludes = !lent_rows && dense && !in.excludes.empty() && in_row_order(in.excludes, n, true);
+    Relation d = lent_rows ? Relation(*in.requires_rows) : Relation(n, requires_, false, dense);
     if (lend_requires) Links().swap(in.requires_);
-    Relation c(n, excludes, true, dense);
+    Relation c = lent_rows ? Relation(*in.excludes_rows) : Relation(n, excludes, true, dense);
     c.number_equal_rows();
     if (lend_excludes) Links().swap(in.excludes);
     Relation a(n, atleastone, true, dense);
@@ -333,9 +319,10 @@ Json run_checks(CheckInput& in) {
     // are its part, and its findings follow those of the first part as if found in one pass.
     if (!dense || (d.matrix() && !laws_proved(d, c, in.threads))) {
         int32_t middle = n;
-        if (in.threads > 1 && requires_.size() >= kSplitArcs) {
+        const size_t arcs = lent_rows ? in.requires_rows->count() : requires_.size();
+        if (in.threads > 1 && arcs >= kSplitArcs) {
             size_t seen = 0;
-            for (middle = 0; middle < n && seen < requires_.size() / 2; ++middle)
+            for (middle = 0; middle < n && seen < arcs / 2; ++middle)
                 d.each(middle, [&](int32_t) { ++seen; });
         }
         Check s1 = c1, s2 = c2, s6 = c6;
@@ -377,7 +364,7 @@ Json run_checks(CheckInput& in) {
                 });
             });
         if (in.has_implied) {
-            Links req = requires_, imp = implied;
+            Links req = lent_rows ? d.links(false) : requires_, imp = implied;
             for (Links* l : {&req, &imp}) {
                 std::sort(l->begin(), l->end());
                 l->erase(std::unique(l->begin(), l->end()), l->end());

@@ -6,6 +6,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "graphwright/side_by_side.h"
+
 namespace graphwright {
 
 namespace {
@@ -70,21 +72,49 @@ Csr Csr::transposed() const {
     return from_links(n, links, false);
 }
 
+namespace {
+
+constexpr size_t kHuge = size_t{2} << 20;
+// Matrices from this size on are mapped on their own, in whole huge pages.
+constexpr size_t kMapped = 2 * kHuge;
+
+size_t mapped_size(size_t bytes) { return (bytes + kHuge - 1) / kHuge * kHuge; }
+
+}  // namespace
+
 template <class T>
 T* LargePages<T>::allocate(size_t count) {
-    constexpr size_t kHuge = size_t{2} << 20;
     const size_t bytes = count * sizeof(T);
-    void* p = bytes >= 2 * kHuge ? std::aligned_alloc(kHuge, (bytes + kHuge - 1) / kHuge * kHuge)
-                                 : std::malloc(std::max<size_t>(bytes, 1));
-    if (!p) throw std::bad_alloc();
+    if (bytes < kMapped) {
+        void* p = std::calloc(std::max<size_t>(count, 1), sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    // Mapped with a huge page of slack, then cut to whole huge pages on their boundaries.
+    const size_t size = mapped_size(bytes);
+    void* p = ::mmap(nullptr, size + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    char* base = static_cast<char*>(p);
+    char* start = base + (kHuge - reinterpret_cast<uintptr_t>(base) % kHuge) % kHuge;
+    if (start > base) ::munmap(base, size_t(start - base));
+    if (base + size + kHuge > start + size) ::munmap(start + size, size_t(base + size + kHuge - (start + size)));
 #ifdef MADV_HUGEPAGE
-    if (bytes >= 2 * kHuge) ::madvise(p, (bytes + kHuge - 1) / kHuge * kHuge, MADV_HUGEPAGE);
+    ::madvise(start, size, MADV_HUGEPAGE);
 #endif
-    return static_cast<T*>(p);
+    return reinterpret_cast<T*>(start);
+}
+
+template <class T>
+void LargePages<T>::deallocate(T* p, size_t count) {
+    const size_t bytes = count * sizeof(T);
+    if (bytes < kMapped)
+        std::free(p);
+    else
+        ::munmap(p, mapped_size(bytes));
 }
 template struct LargePages<uint64_t>;
 
-BitMatrix::BitMatrix(int32_t size) : n(size), words((size + 63) / 64), bits(size_t(words) * size_t(size), 0) {}
+BitMatrix::BitMatrix(int32_t size) : n(size), words((size + 63) / 64), bits(size_t(words) * size_t(size)) {}
 
 namespace {
 
@@ -101,9 +131,8 @@ void transpose64(uint64_t* a) {
 
 }  // namespace
 
-void BitMatrix::mirror() {
+void BitMatrix::mirror(int32_t parts) {
     const int32_t blocks = words;
-    uint64_t a[64], b[64];
     // The block of rows I and word J, as 64 words (rows past n read as zero).
     auto load = [&](int32_t I, int32_t J, uint64_t* out) {
         uint64_t any = 0;
@@ -117,18 +146,145 @@ void BitMatrix::mirror() {
     auto store_or = [&](int32_t I, int32_t J, const uint64_t* in) {
         for (int32_t r = 0; r < 64 && I * 64 + r < n; ++r) row(I * 64 + r)[J] |= in[r];
     };
-    // Tiles of 8 x 8 blocks use whole cache lines on both sides.
-    for (int32_t I0 = 0; I0 < blocks; I0 += 8)
-        for (int32_t J0 = I0; J0 < blocks; J0 += 8)
-            for (int32_t I = I0; I < std::min(I0 + 8, blocks); ++I)
-                for (int32_t J = std::max(J0, I); J < std::min(J0 + 8, blocks); ++J) {
-                    const bool has_a = load(I, J, a);
-                    const bool has_b = J != I && load(J, I, b);
-                    if (has_a) transpose64(a);
-                    if (has_b) transpose64(b);
-                    if (has_b) store_or(I, J, b);
-                    if (has_a) store_or(J, I, a);
-                }
+    // The words that rows of each block row hold: blocks outside are empty on both sides and are
+    // passed over, which for graphs of many unrelated options is most of them.
+    std::vector<int32_t> lo, hi, block_lo(size_t(blocks), blocks), block_hi(size_t(blocks), 0);
+    spans(lo, hi);
+    for (int32_t i = 0; i < n; ++i)
+        if (hi[i] > 0) {
+            block_lo[i / 64] = std::min(block_lo[i / 64], lo[i]);
+            block_hi[i / 64] = std::max(block_hi[i / 64], hi[i]);
+        }
+    auto holds = [&](int32_t I, int32_t J) { return J >= block_lo[I] && J < block_hi[I]; };
+    // Block rows [from, to) against the blocks right of the diagonal. Another range of block
+    // rows touches other words on both sides, so ranges may run side by side.
+    auto rows = [&](int32_t from, int32_t to) {
+        uint64_t a[64], b[64];
+        // Tiles of 8 x 8 blocks use whole cache lines on both sides.
+        for (int32_t I0 = from; I0 < to; I0 += 8)
+            for (int32_t J0 = I0; J0 < blocks; J0 += 8)
+                for (int32_t I = I0; I < std::min(I0 + 8, to); ++I)
+                    for (int32_t J = std::max(J0, I); J < std::min(J0 + 8, blocks); ++J) {
+                        const bool has_a = holds(I, J) && load(I, J, a);
+                        const bool has_b = J != I && holds(J, I) && load(J, I, b);
+                        if (has_a) transpose64(a);
+                        if (has_b) transpose64(b);
+                        if (has_b) store_or(I, J, b);
+                        if (has_a) store_or(J, I, a);
+                    }
+    };
+    // Block row I has blocks - I pairs to move: the first part ends where half of them are done.
+    int32_t middle = 0;
+    for (int64_t done = 0, total = int64_t(blocks) * (blocks + 1) / 2; middle < blocks && 2 * done < total; ++middle)
+        done += blocks - middle;
+    middle = middle / 8 * 8;
+    if (parts < 2 || middle == 0 || middle >= blocks) return rows(0, blocks);
+    side_by_side(true, [&] { rows(middle, blocks); }, [&] { rows(0, middle); });
+}
+
+namespace {
+
+// Sets the links [b, e) of a list in row order after `prev`, all in rows [from, to) of m (1-based
+// ends); false at the first one out of order. Rows outside are never written, so that parts of a
+// list that is out of order still write rows of their own. The bits of one word are gathered in
+// a register and stored once: a store per link would wait for the one before, as links of a row
+// mostly share their word with the next.
+bool set_ordered(BitMatrix& m, const Link* b, const Link* e, Link prev, int32_t from, int32_t to, bool symmetric) {
+    const uint32_t n = uint32_t(m.n), rows = uint32_t(to - from);
+    // Pairs in order are keys in order: both ends are checked to be inside 1..n.
+    auto key = [](const Link& l) { return uint64_t(uint32_t(l.first)) << 32 | uint32_t(l.second); };
+    uint64_t last = key(prev);
+    bool ordered = true;
+    uint64_t* word = nullptr;
+    uint64_t gathered = 0;
+    for (const Link* p = b; p != e; ++p) {
+        const Link l = *p;
+        const uint32_t i = uint32_t(l.first - 1), j = uint32_t(l.second - 1);
+        if (uint32_t(l.first - from) >= rows || j >= n) {
+            if (word) *word |= gathered;
+            return false;
+        }
+        const uint64_t k = key(l);
+        ordered &= k > last && i != j && (!symmetric || i < j);
+        last = k;
+        uint64_t* at = m.row(int32_t(i)) + (j >> 6);
+        if (at != word) {
+            if (word) *word |= gathered;
+            word = at;
+            gathered = 0;
+        }
+        gathered |= uint64_t(1) << (j & 63);
+    }
+    if (word) *word |= gathered;
+    return ordered;
+}
+
+}  // namespace
+
+bool BitMatrix::set_in_row_order(const Links& links, bool symmetric, int32_t parts) {
+    const Link* b = links.data();
+    const Link* e = b + links.size();
+    // The second part starts with a row: the parts set words of different rows.
+    const Link* middle = b + links.size() / 2;
+    while (middle != e && middle != b && middle->first == (middle - 1)->first) ++middle;
+    bool first_ok = true, second_ok = true;
+    if (parts > 1 && middle != b && middle != e) {
+        const int32_t second_from = middle->first;
+        side_by_side(
+            true, [&] { second_ok = set_ordered(*this, middle, e, *(middle - 1), second_from, n + 1, symmetric); },
+            [&] { first_ok = set_ordered(*this, b, middle, Link{0, 0}, 1, second_from, symmetric); });
+    } else {
+        first_ok = set_ordered(*this, b, e, Link{0, 0}, 1, n + 1, symmetric);
+    }
+    if (!first_ok || !second_ok) return false;
+    if (symmetric) mirror(parts);
+    return true;
+}
+
+int32_t BitMatrix::columns(int32_t i, int32_t from, int32_t* out) const {
+    const uint64_t* r = row(i);
+    int32_t* at = out;
+    for (int32_t w = from >> 6; w < words; ++w) {
+        uint64_t bits = r[w];
+        if (w == from >> 6) bits &= ~uint64_t(0) << (from & 63);
+        for (; bits; bits &= bits - 1) *at++ = w * 64 + __builtin_ctzll(bits) + 1;
+    }
+    return int32_t(at - out);
+}
+
+void BitMatrix::spans(std::vector<int32_t>& lo, std::vector<int32_t>& hi) const {
+    lo.assign(size_t(n), 0);
+    hi.assign(size_t(n), 0);
+    // Eight words at a time over empty stretches: most rows of a large graph are mostly empty.
+    auto empty8 = [](const uint64_t* p) { return (p[0] | p[1] | p[2] | p[3] | p[4] | p[5] | p[6] | p[7]) == 0; };
+    for (int32_t v = 0; v < n; ++v) {
+        const uint64_t* r = row(v);
+        int32_t w = 0;
+        while (w + 8 <= words && empty8(r + w)) w += 8;
+        while (w < words && r[w] == 0) ++w;
+        if (w == words) continue;
+        int32_t e = words;
+        while (e - 8 > w && empty8(r + e - 8)) e -= 8;
+        while (r[e - 1] == 0) --e;
+        lo[v] = w;
+        hi[v] = e;
+    }
+}
+
+size_t BitMatrix::count() const {
+    size_t c = 0;
+    for (uint64_t w : bits) c += size_t(__builtin_popcountll(w));
+    return c;
+}
+
+Links BitMatrix::links(bool symmetric) const {
+    Links out;
+    out.reserve(symmetric ? count() / 2 : count());
+    std::vector<int32_t> cols(size_t(n) + 1);
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t k = 0, e = columns(i, symmetric ? i + 1 : 0, cols.data()); k < e; ++k)
+            out.emplace_back(i + 1, cols[k]);
+    return out;
 }
 
 BitMatrix BitMatrix::from_csr(const Csr& csr) {
@@ -161,8 +317,12 @@ AtomicSets canonical(const std::vector<int32_t>& component, int32_t n) {
 
 }  // namespace
 
-AtomicSets strongly_connected_components(const Csr& csr) {
-    const int32_t n = csr.n;
+namespace {
+
+// Tarjan's algorithm without recursion over rows given by `rows`: rows.begin(v) and rows.end(v)
+// are positions, rows.at(p) the vertex there or -1 for a link left out.
+template <class Rows>
+AtomicSets components(int32_t n, const Rows& rows) {
     std::vector<int32_t> index(size_t(n), -1), low(size_t(n), 0), component(size_t(n), -1);
     std::vector<char> on_stack(size_t(n), 0);
     std::vector<int32_t> stack;
@@ -177,17 +337,18 @@ AtomicSets strongly_connected_components(const Csr& csr) {
         index[root] = low[root] = next_index++;
         stack.push_back(root);
         on_stack[root] = 1;
-        frames.push_back({root, csr.row_start[root]});
+        frames.push_back({root, rows.begin(root)});
         while (!frames.empty()) {
             Frame& f = frames.back();
             const int32_t v = f.v;
-            if (f.next < csr.row_start[v + 1]) {
-                int32_t w = csr.cols[f.next++];
+            if (f.next < rows.end(v)) {
+                const int32_t w = rows.at(f.next++);
+                if (w < 0) continue;
                 if (index[w] < 0) {
                     index[w] = low[w] = next_index++;
                     stack.push_back(w);
                     on_stack[w] = 1;
-                    frames.push_back({w, csr.row_start[w]});
+                    frames.push_back({w, rows.begin(w)});
                 } else if (on_stack[w]) {
                     low[v] = std::min(low[v], index[w]);
                 }
@@ -211,6 +372,44 @@ AtomicSets strongly_connected_components(const Csr& csr) {
         }
     }
     return canonical(component, n);
+}
+
+}  // namespace
+
+AtomicSets strongly_connected_components(const Csr& csr) {
+    struct Rows {
+        const Csr& g;
+        uint64_t begin(int32_t v) const { return g.row_start[v]; }
+        uint64_t end(int32_t v) const { return g.row_start[v + 1]; }
+        int32_t at(uint64_t p) const { return g.cols[p]; }
+    };
+    return components(csr.n, Rows{csr});
+}
+
+bool strongly_connected_components(int32_t n, const Links& links, const std::vector<int32_t>& vertex,
+                                   AtomicSets& sets) {
+    // Each vertex's links are the stretch of its end in the list.
+    std::vector<uint64_t> start(size_t(n), 0), stop(size_t(n), 0);
+    for (size_t p = 0, e = 0; p < links.size(); p = e) {
+        const int32_t u = links[p].first;
+        while (e < links.size() && links[e].first == u) ++e;
+        if ((e < links.size() && links[e].first < u) || u < 0 || size_t(u) >= vertex.size()) return false;
+        if (const int32_t v = vertex[size_t(u)]; v > 0) {
+            start[size_t(v - 1)] = p;
+            stop[size_t(v - 1)] = e;
+        }
+    }
+    struct Rows {
+        const Links& links;
+        const std::vector<int32_t>& vertex;
+        const std::vector<uint64_t>& start;
+        const std::vector<uint64_t>& stop;
+        uint64_t begin(int32_t v) const { return start[size_t(v)]; }
+        uint64_t end(int32_t v) const { return stop[size_t(v)]; }
+        int32_t at(uint64_t p) const { return vertex[size_t(links[p].second)] - 1; }
+    };
+    sets = components(n, Rows{links, vertex, start, stop});
+    return true;
 }
 
 Csr contract(const Csr& csr, const AtomicSets& sets) {

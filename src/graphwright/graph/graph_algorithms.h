@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,10 @@ struct Csr {
 };
 
 // Memory for large bit matrices, asked for in huge pages: rows of a matrix of hundreds of
-// megabytes are read down its columns, one page apart.
+// megabytes are read down its columns, one page apart. It comes zeroed from the system, so
+// value-initialising an element writes nothing and the first touch of a page is the filling of
+// the matrix, on all its threads, instead of a pass before. Hence only for vectors that never
+// shrink and grow again.
 template <class T>
 struct LargePages {
     using value_type = T;
@@ -43,7 +47,13 @@ struct LargePages {
     template <class U>
     LargePages(const LargePages<U>&) {}
     T* allocate(size_t count);
-    void deallocate(T* p, size_t) { std::free(p); }
+    void deallocate(T* p, size_t count);
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
     bool operator==(const LargePages&) const { return true; }
     bool operator!=(const LargePages&) const { return false; }
 };
@@ -62,13 +72,32 @@ struct BitMatrix {
     uint64_t* row(int32_t i) { return bits.data() + size_t(i) * size_t(words); }
     const uint64_t* row(int32_t i) const { return bits.data() + size_t(i) * size_t(words); }
     // Adds the transposed matrix: set (i, j) alone for each pair of a symmetric relation, then
-    // mirror, which moves blocks of 64 x 64 bits instead of a cache line per bit.
-    void mirror();
+    // mirror, which moves blocks of 64 x 64 bits instead of a cache line per bit. With two parts
+    // the second runs on a thread of its own.
+    void mirror(int32_t parts = 1);
+    // Sets the links of a list in row order: sorted, without repeats or loops, inside 1..n and,
+    // when symmetric, each pair once with the smaller end first; then mirrors a symmetric one.
+    // False, with the matrix partly set, when a link breaks that order: the matrix then says
+    // nothing. With two parts, the rows after the middle link are set on a thread of their own.
+    bool set_in_row_order(const Links& links, bool symmetric, int32_t parts = 1);
+    // The columns from `from` on of row i, 1-based and ascending, at `out` (room for n - from);
+    // returns how many.
+    int32_t columns(int32_t i, int32_t from, int32_t* out) const;
+    size_t count() const;
+    // The words [lo, hi) of each row that hold its bits; 0, 0 for an empty row.
+    void spans(std::vector<int32_t>& lo, std::vector<int32_t>& hi) const;
+    // The links of the rows in order; when symmetric, only those with the smaller end first.
+    Links links(bool symmetric) const;
     // Bytes a matrix of n rows would take: callers compare this with the memory limit.
     static double bytes_for(int64_t n) { return double((n + 63) / 64) * double(n) * 8.0; }
 };
 
 AtomicSets strongly_connected_components(const Csr& csr);
+// The same over links sorted by their first end, through `vertex` as in Csr::from_links, read
+// where they lie: rows beside a list of tens of millions of links would cost as much again.
+// False, with `sets` untouched, when the links are not sorted by their first end.
+bool strongly_connected_components(int32_t n, const Links& links, const std::vector<int32_t>& vertex,
+                                   AtomicSets& sets);
 Csr contract(const Csr& csr, const AtomicSets& sets);
 bool atomic_sets_from_lists(const std::vector<std::string>& names, const std::vector<std::vector<std::string>>& lists,
                             AtomicSets& sets, std::string& error);

@@ -138,34 +138,121 @@ const Links& links_of_sets(const AtomicSets& sets, const Links& links, bool symm
 
 namespace {
 
-// Adds row t of m to the words in `out`.
-void add_row(const BitMatrix& m, int32_t t, std::vector<uint64_t>& out) {
-    const uint64_t* row = m.row(t);
-    for (int32_t w = 0; w < m.words; ++w) out[w] |= row[w];
-}
+// The words of each row that can hold its bits, and the row's length.
+struct RowSpans {
+    std::vector<int32_t> lo, hi, length;
+    explicit RowSpans(const BitMatrix& m) : length(size_t(m.n), 0) {
+        m.spans(lo, hi);
+        for (int32_t v = 0; v < m.n; ++v)
+            for (int32_t w = lo[v]; w < hi[v]; ++w) length[v] += __builtin_popcountll(m.row(v)[w]);
+    }
+};
 
-// The union of the rows of m that g's row i leads to, as words in `out`.
-void union_of_rows(const BitMatrix& m, const Csr& g, int32_t i, std::vector<uint64_t>& out) {
-    std::fill(out.begin(), out.end(), 0);
-    for (const int32_t* t = g.row_begin(i); t != g.row_end(i); ++t) add_row(m, *t, out);
-}
-
-// Conflicts {i, x} (sorted set pairs, i < x) that no skeleton arc explains, with bit rows of the
-// conflicts: i -> q and q excludes x, or the same from x's side. The union of the rows of i's
-// skeleton successors marks what i inherits, so the conflicts of row i that may be primitive are
-// found a word at a time; each of them is then looked up in the rows of x's successors.
-Links primitive_conflicts_dense(int32_t m, const Csr& skeleton, const Links& conflicts) {
-    BitMatrix c(m);
-    for (const Link& l : conflicts) c.set(l.first - 1, l.second - 1);
-    c.mirror();
-    std::vector<uint64_t> inherited(size_t(c.words));
+// The skeleton of requires over sets as bit rows, sorted 1-based pairs. Requires is transitive
+// and the sets form no cycle, so a successor that requires another one has the longer row: the
+// longest successor left open is a skeleton arc, and all it requires is closed with it. A row
+// is mostly closed by its longest successor, so the rest is sorted only after two of them.
+//
+// Along chains most rows are their first successor's row and that successor: when every
+// successor of the first one has a shorter row, the first one is then the longest successor and
+// closes the row alone. Rows are taken shortest first, so that this is known of the successor.
+Links skeleton_of_rows(const BitMatrix& d) {
+    const RowSpans span(d);
+    const int32_t m = d.n;
+    std::vector<int32_t> order(static_cast<size_t>(m));
+    {
+        std::vector<int32_t> start(size_t(m) + 2, 0);
+        for (int32_t v = 0; v < m; ++v) ++start[size_t(span.length[v]) + 1];
+        for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+        for (int32_t v = 0; v < m; ++v) order[start[size_t(span.length[v])]++] = v;
+    }
+    std::vector<char> shorter(size_t(m), 0);  // every successor has a shorter row
+    std::vector<int32_t> first(size_t(m), 0), count(size_t(m), 0), kept;
+    std::vector<uint64_t> open(size_t(d.words), 0);
+    std::vector<int32_t> rest;
+    for (int32_t i : order) {
+        const int32_t length = span.length[i];
+        shorter[i] = 1;
+        if (length == 0) continue;
+        const int32_t lo = span.lo[i], hi = span.hi[i];
+        const uint64_t* r = d.row(i);
+        const int32_t t0 = lo * 64 + __builtin_ctzll(r[lo]);
+        first[i] = int32_t(kept.size());
+        if (span.length[t0] + 1 == length && shorter[t0]) {
+            const uint64_t* rt = d.row(t0);
+            bool same = true;
+            for (int32_t w = lo; w < hi && same; ++w)
+                same = (r[w] & ~(w == (t0 >> 6) ? uint64_t(1) << (t0 & 63) : 0)) == rt[w];
+            if (same) {
+                kept.push_back(t0);
+                count[i] = 1;
+                continue;
+            }
+        }
+        std::copy(r + lo, r + hi, open.begin() + lo);
+        bool left = true;
+        auto take = [&](int32_t t) {
+            kept.push_back(t);
+            open[t >> 6] &= ~(uint64_t(1) << (t & 63));
+            const uint64_t* rt = d.row(t);
+            for (int32_t w = std::max(lo, span.lo[t]), e = std::min(hi, span.hi[t]); w < e; ++w) open[w] &= ~rt[w];
+            uint64_t any = 0;
+            for (int32_t w = lo; w < hi; ++w) any |= open[w];
+            left = any != 0;
+        };
+        // Ties go to the smaller number, as in the order of the sorted rest.
+        auto longer = [&](int32_t x, int32_t y) {
+            return span.length[x] > span.length[y] || (span.length[x] == span.length[y] && x < y);
+        };
+        for (int32_t picked = 0; left && picked < 2; ++picked) {
+            int32_t best = -1;
+            for (int32_t w = lo; w < hi; ++w)
+                for (uint64_t bits = open[w]; bits; bits &= bits - 1) {
+                    const int32_t t = w * 64 + __builtin_ctzll(bits);
+                    if (best < 0 || span.length[t] > span.length[best]) best = t;
+                }
+            if (picked == 0) shorter[i] = span.length[best] < length;
+            take(best);
+        }
+        if (left) {
+            rest.clear();
+            for (int32_t w = lo; w < hi; ++w)
+                for (uint64_t bits = open[w]; bits; bits &= bits - 1) rest.push_back(w * 64 + __builtin_ctzll(bits));
+            std::sort(rest.begin(), rest.end(), longer);
+            for (int32_t t : rest)
+                if ((open[t >> 6] >> (t & 63)) & 1) take(t);
+        }
+        std::fill(open.begin() + lo, open.begin() + hi, 0);
+        count[i] = int32_t(kept.size()) - first[i];
+        std::sort(kept.begin() + first[i], kept.end());
+    }
     Links out;
-    for (size_t p = 0, e = 0; p < conflicts.size(); p = e) {
-        const int32_t i = conflicts[p].first - 1;
-        while (e < conflicts.size() && conflicts[e].first == conflicts[p].first) ++e;
-        union_of_rows(c, skeleton, i, inherited);
+    out.reserve(kept.size());
+    for (int32_t i = 0; i < m; ++i)
+        for (int32_t k = first[i]; k < first[i] + count[i]; ++k) out.emplace_back(i + 1, kept[size_t(k)] + 1);
+    return out;
+}
+
+// Conflicts {i, x} (sorted set pairs, i < x) that no skeleton arc explains, with symmetric bit
+// rows of the conflicts: i -> q and q excludes x, or the same from x's side. The union of the
+// rows of i's skeleton successors marks what i inherits, so the conflicts of row i that may be
+// primitive are found a word at a time; each of them is then looked up in the rows of x's
+// successors.
+Links primitive_conflicts_of_rows(const BitMatrix& c, const Csr& skeleton) {
+    const RowSpans span(c);
+    std::vector<uint64_t> inherited(size_t(c.words), 0);
+    Links out;
+    for (int32_t i = 0; i < c.n; ++i) {
+        const int32_t from = std::max(span.lo[i], (i + 1) >> 6), to = span.hi[i];
+        if (from >= to) continue;
+        // Only the words of row i are read, so only those need the union.
+        for (const int32_t* q = skeleton.row_begin(i); q != skeleton.row_end(i); ++q) {
+            const uint64_t* rq = c.row(*q);
+            for (int32_t w = std::max(from, span.lo[*q]), e = std::min(to, span.hi[*q]); w < e; ++w)
+                inherited[w] |= rq[w];
+        }
         const uint64_t* r = c.row(i);
-        for (int32_t w = (i + 1) >> 6; w < c.words; ++w) {
+        for (int32_t w = from; w < to; ++w) {
             uint64_t bits = r[w] & ~inherited[w];
             if (w == (i + 1) >> 6) bits &= ~uint64_t(0) << ((i + 1) & 63);
             for (; bits; bits &= bits - 1) {
@@ -176,8 +263,31 @@ Links primitive_conflicts_dense(int32_t m, const Csr& skeleton, const Links& con
                 if (!derived) out.emplace_back(i + 1, x + 1);
             }
         }
+        std::fill(inherited.begin() + from, inherited.begin() + to, 0);
     }
     return out;
+}
+
+// Adjacency rows of bit rows.
+Csr csr_of_rows(const BitMatrix& d) {
+    Csr g;
+    g.n = d.n;
+    g.row_start.assign(size_t(d.n) + 1, 0);
+    g.cols.reserve(d.count());
+    std::vector<int32_t> cols(size_t(d.n) + 1);
+    for (int32_t v = 0; v < d.n; ++v) {
+        for (int32_t k = 0, e = d.columns(v, 0, cols.data()); k < e; ++k) g.cols.push_back(cols[k] - 1);
+        g.row_start[v + 1] = g.cols.size();
+    }
+    return g;
+}
+
+// i or q, and q requires x: {i, x} follows.
+Links primitive_atleastone(int32_t m, const AtomicSets& sets, const Csr& requires_rows, const Links& atleastone) {
+    Links storage;
+    Csr a = Csr::from_links(m, links_of_sets(sets, atleastone, true, storage), true);
+    Links().swap(storage);
+    return primitive_edges(a, requires_rows, a);
 }
 
 }  // namespace
@@ -191,37 +301,10 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     form.sparse = m > kDenseSetLimit || BitMatrix::bytes_for(m) * 2 > 1e9 * max_matrix_memory_gb;
     if (!form.sparse) {
         // The sorted pairs are the rows already: adjacency rows beside them would cost half as
-        // much memory again. Requires is transitive and the sets form no cycle, so a successor
-        // that requires another one has the longer row: taken longest row first, a successor
-        // is below another exactly when it is already marked, and then all it requires is
-        // marked too. Only the skeleton successors' rows are added.
-        BitMatrix reach(m);
-        std::vector<int32_t> length(size_t(m), 0);
-        for (const Link& l : req) ++length[l.first - 1];
-        // Columns go by rank, longest row first (ties by number), so that a row's bits come in
-        // the order in which its successors are taken.
-        std::vector<int32_t> set_at(static_cast<size_t>(m)), rank(static_cast<size_t>(m));
-        for (int32_t i = 0; i < m; ++i) set_at[i] = i;
-        std::stable_sort(set_at.begin(), set_at.end(), [&](int32_t x, int32_t y) { return length[x] > length[y]; });
-        for (int32_t k = 0; k < m; ++k) rank[set_at[k]] = k;
-        for (const Link& l : req) reach.set(l.first - 1, rank[l.second - 1]);
-        std::vector<uint64_t> below(size_t(reach.words));
-        std::vector<int32_t> kept;
-        for (size_t p = 0, e = 0; p < req.size(); p = e) {
-            while (e < req.size() && req[e].first == req[p].first) ++e;
-            const uint64_t* r = reach.row(req[p].first - 1);
-            std::fill(below.begin(), below.end(), 0);
-            kept.clear();
-            for (int32_t w = 0; w < reach.words; ++w)
-                for (uint64_t bits = r[w] & ~below[w]; bits; bits &= ~below[w]) {
-                    const int32_t k = w * 64 + __builtin_ctzll(bits);
-                    bits &= bits - 1;
-                    kept.push_back(set_at[k]);
-                    add_row(reach, set_at[k], below);
-                }
-            std::sort(kept.begin(), kept.end());
-            for (int32_t t : kept) form.skeleton.emplace_back(req[p].first, t + 1);
-        }
+        // much memory again.
+        BitMatrix d(m);
+        for (const Link& l : req) d.set(l.first - 1, l.second - 1);
+        form.skeleton = skeleton_of_rows(d);
     }
     if (form.sparse || atleastone) {
         Csr r = Csr::from_links(m, req, false);
@@ -236,12 +319,7 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
             }
         }
         // One graph of rows at a time besides the lists: what needs the requires rows comes first.
-        if (atleastone) {
-            Csr a = Csr::from_links(m, links_of_sets(sets, *atleastone, true, storage), true);
-            Links().swap(storage);
-            // i or q, and q requires x: {i, x} follows.
-            form.primitive_atleastone = primitive_edges(a, r, a);
-        }
+        if (atleastone) form.primitive_atleastone = primitive_atleastone(m, sets, r, *atleastone);
     }
     Links().swap(storage);
     // i requires q and q excludes x: {i, x} follows. Conflicts are inherited along requires, so
@@ -251,12 +329,25 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     const Csr skeleton = Csr::from_links(m, form.skeleton, false);
     const Links& conflicts = links_of_sets(sets, excludes, true, storage);
     if (!form.sparse) {
-        form.primitive_conflicts = primitive_conflicts_dense(m, skeleton, conflicts);
+        BitMatrix c(m);
+        for (const Link& l : conflicts) c.set(l.first - 1, l.second - 1);
+        c.mirror();
+        form.primitive_conflicts = primitive_conflicts_of_rows(c, skeleton);
     } else {
         Csr e = Csr::from_links(m, conflicts, true);
         Links().swap(storage);
         form.primitive_conflicts = primitive_edges(skeleton, e, e);
     }
+    return form;
+}
+
+MinimalForm compute_minimal_of_rows(const BitMatrix& requires_, const BitMatrix& excludes, const AtomicSets& sets,
+                                    const Links* atleastone) {
+    MinimalForm form;
+    form.skeleton = skeleton_of_rows(requires_);
+    if (atleastone) form.primitive_atleastone = primitive_atleastone(requires_.n, sets, csr_of_rows(requires_), *atleastone);
+    form.primitive_conflicts =
+        primitive_conflicts_of_rows(excludes, Csr::from_links(requires_.n, form.skeleton, false));
     return form;
 }
 

@@ -27,6 +27,11 @@ constexpr int32_t kDenseSetLimit = 50000;
 MinimalForm compute_minimal(int32_t n, const AtomicSets& sets, const Links& requires_, const Links& excludes,
                             const Links* atleastone, double max_matrix_memory_gb);
 
+// The same from the bit rows of requires and of excludes (symmetric) over the vertices, when every
+// atomic set is a single vertex and no row holds its own vertex: the rows are those of the sets.
+MinimalForm compute_minimal_of_rows(const BitMatrix& requires_, const BitMatrix& excludes, const AtomicSets& sets,
+                                    const Links* atleastone);
+
 ExpandedGraphs expand_minimal(int32_t n, const AtomicSets& sets, const Links& skeleton,
                               const Links& primitive_conflicts, const Links* primitive_atleastone);
 

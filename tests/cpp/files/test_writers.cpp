@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "files_util.h"
 
@@ -40,6 +41,48 @@ TEST(PajekWriter, NormalisesLinksAndQuotesNames) {
     ASSERT_TRUE(write_pajek(empty, {}, {}, true, error)) << error;
     EXPECT_EQ(slurp(empty), "*Vertices 0\n*Arcs\n");
     EXPECT_EQ(listing(dir.path()), (std::vector<std::string>{"a.net", "e.net", "n.net"}));
+}
+
+// Written from bit rows, a graph is the file written from its list: the same lines for rows
+// across several words, loops, vertices that take more digits, and rows left empty.
+TEST(PajekWriter, BitRowsWriteTheFileOfTheirLinks) {
+    ScratchDir dir;
+    std::mt19937 rng(21);
+    for (int32_t n : {1, 9, 64, 65, 130})
+        for (bool directed : {true, false}) {
+            const int32_t words = (n + 63) / 64;
+            std::vector<uint64_t> bits(size_t(words) * size_t(n), 0);
+            std::vector<Link> links;
+            std::vector<std::string> names;
+            for (int32_t v = 1; v <= n; ++v) names.push_back("o" + std::to_string(v));
+            for (int32_t k = 0; k < 3 * n; ++k) {
+                int32_t a = 1 + int32_t(rng() % n), b = 1 + int32_t(rng() % n);
+                if (a == n / 2 + 1) continue;  // a row left empty
+                bits[size_t(a - 1) * size_t(words) + size_t(b - 1) / 64] |= uint64_t(1) << ((b - 1) % 64);
+                if (!directed) bits[size_t(b - 1) * size_t(words) + size_t(a - 1) / 64] |= uint64_t(1) << ((a - 1) % 64);
+                links.emplace_back(a, b);
+            }
+            std::string error;
+            AtomicFile file(dir.file("bits.net"));
+            ASSERT_TRUE(format_pajek_bits(file, names, bits.data(), words, directed, error)) << error;
+            ASSERT_TRUE(file.commit(error)) << error;
+            ASSERT_TRUE(write_pajek(dir.file("list.net"), names, links, directed, error)) << error;
+            EXPECT_EQ(slurp(dir.file("bits.net")), slurp(dir.file("list.net"))) << n << " " << directed;
+        }
+}
+
+// A bit past the last vertex is a link outside the graph, as a list's would be.
+TEST(PajekWriter, BitRowsPastTheLastVertexAreAnError) {
+    ScratchDir dir;
+    for (bool directed : {true, false}) {
+        std::vector<uint64_t> bits(3, 0);
+        bits[1] = uint64_t(1) << 5;  // row 2, column 6 of 3 vertices
+        std::string error;
+        AtomicFile file(dir.file("g.net"));
+        EXPECT_FALSE(format_pajek_bits(file, {"a", "b", "c"}, bits.data(), 1, directed, error));
+        EXPECT_NE(error.find("link 2 6 outside 1..3"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(listing(dir.path()).empty());
 }
 
 TEST(NodeListWriter, KeepsOrder) {

@@ -94,17 +94,27 @@ TEST(Checks, TwoThreadsReportLikeOne) {
     }
     in.excludes = {{3, 4}, {1450, 1460}};  // an option requires its own conflict, in each half
     const Links requires_ = in.requires_;
-    std::string one, two;
-    for (int32_t threads : {1, 2}) {
-        in.threads = threads;
-        const Json report = run_checks(in);
-        EXPECT_EQ(violations(report, "R-CHK-01"), 2 * 4);  // a missing v -> v + 5, via each option between
-        EXPECT_GT(violations(report, "R-CHK-02"), 0);
-        EXPECT_GT(violations(report, "R-CHK-06"), 0);
-        (threads == 1 ? one : two) = report.dump();
-        EXPECT_EQ(in.requires_, requires_);
-    }
-    EXPECT_EQ(one, two);
+    // The same graphs as rows that the caller holds, split by the count of their bits.
+    BitMatrix d(n), c(n);
+    ASSERT_TRUE(d.set_in_row_order(in.requires_, false, 2));
+    ASSERT_TRUE(c.set_in_row_order(in.excludes, true, 2));
+    CheckInput lent = in;
+    lent.requires_.clear();
+    lent.excludes.clear();
+    lent.requires_rows = &d;
+    lent.excludes_rows = &c;
+    std::string one;
+    for (CheckInput* input : {&in, &lent})
+        for (int32_t threads : {1, 2}) {
+            input->threads = threads;
+            const Json report = run_checks(*input);
+            EXPECT_EQ(violations(report, "R-CHK-01"), 2 * 4);  // a missing v -> v + 5, via each option between
+            EXPECT_GT(violations(report, "R-CHK-02"), 0);
+            EXPECT_GT(violations(report, "R-CHK-06"), 0);
+            if (one.empty()) one = report.dump();
+            EXPECT_EQ(report.dump(), one) << threads;
+            EXPECT_EQ(in.requires_, requires_);
+        }
 }
 
 TEST(Checks, RequiringTwoConflictingOptions) {
@@ -213,7 +223,7 @@ TEST(Checks, BitRowsReportLikeAdjacencyRowsOnWideGraphs) {
             list.erase(std::unique(list.begin(), list.end()), list.end());
         }
         in.threads = 1 + round % 2;
-        std::string reports[2];
+        std::string reports[3];
         for (int k = 0; k < 2; ++k) {
             CheckInput copy = in;
             copy.max_matrix_memory_gb = k == 0 ? 2.0 : 0.0;
@@ -222,7 +232,20 @@ TEST(Checks, BitRowsReportLikeAdjacencyRowsOnWideGraphs) {
             reports[k] = r.find("results")->dump();
             if (k == 0 && !r.find("passed")->boolean) ++broken;
         }
+        // The same graphs as rows that the caller holds: the lists are not read.
+        BitMatrix d(n), c(n);
+        ASSERT_TRUE(d.set_in_row_order(in.requires_, false));
+        ASSERT_TRUE(c.set_in_row_order(in.excludes, true));
+        CheckInput lent = in;
+        lent.requires_.clear();
+        lent.excludes.clear();
+        lent.requires_rows = &d;
+        lent.excludes_rows = &c;
+        const Json r = run_checks(lent);
+        EXPECT_EQ(r.find("method")->text, "bit matrix");
+        reports[2] = r.find("results")->dump();
         EXPECT_EQ(reports[0], reports[1]) << "round " << round;
+        EXPECT_EQ(reports[0], reports[2]) << "round " << round;
     }
     EXPECT_GT(broken, 20);
 }

@@ -123,3 +123,139 @@ TEST(BitMatrix, MirrorAddsTheTranspose) {
         EXPECT_EQ(m.bits, expected.bits) << n;
     }
 }
+
+namespace {
+
+// A random list in row order over n vertices: sorted pairs without repeats or loops, each
+// symmetric pair once with the smaller end first.
+Links ordered_links(std::mt19937& rng, int32_t n, int32_t count, bool symmetric) {
+    Links links;
+    for (int32_t k = 0; k < count; ++k) {
+        int32_t a = 1 + int32_t(rng() % n), b = 1 + int32_t(rng() % n);
+        if (a == b) continue;
+        if (symmetric && a > b) std::swap(a, b);
+        links.emplace_back(a, b);
+    }
+    std::sort(links.begin(), links.end());
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+    return links;
+}
+
+}  // namespace
+
+// Set from a list in row order, on one thread or two, the rows hold the list's pairs (both
+// ways when symmetric), give the list back, and know the words each row spans.
+TEST(BitMatrix, RowsOfAListInRowOrder) {
+    std::mt19937 rng(9);
+    for (int32_t n : {1, 5, 64, 65, 200, 3000})
+        for (bool symmetric : {false, true})
+            for (int32_t parts : {1, 2}) {
+                const Links links = ordered_links(rng, n, n * 4, symmetric);
+                BitMatrix m(n);
+                ASSERT_TRUE(m.set_in_row_order(links, symmetric, parts)) << n;
+                BitMatrix expected(n);
+                for (const Link& l : links) {
+                    expected.set(l.first - 1, l.second - 1);
+                    if (symmetric) expected.set(l.second - 1, l.first - 1);
+                }
+                EXPECT_EQ(m.bits, expected.bits) << n << " " << symmetric << " " << parts;
+                EXPECT_EQ(m.links(symmetric), links) << n;
+                EXPECT_EQ(m.count(), links.size() * (symmetric ? 2 : 1));
+                std::vector<int32_t> lo, hi;
+                m.spans(lo, hi);
+                for (int32_t i = 0; i < n; ++i) {
+                    std::vector<int32_t> cols(size_t(n) + 1);
+                    cols.resize(size_t(m.columns(i, 0, cols.data())));
+                    std::vector<int32_t> want;
+                    for (int32_t j = 0; j < n; ++j)
+                        if (expected.get(i, j)) want.push_back(j + 1);
+                    ASSERT_EQ(cols, want) << n << " row " << i;
+                    ASSERT_EQ(hi[i] == 0, want.empty());
+                    if (!want.empty()) {
+                        EXPECT_EQ(lo[i], (want.front() - 1) / 64);
+                        EXPECT_EQ(hi[i], (want.back() - 1) / 64 + 1);
+                    }
+                }
+            }
+}
+
+// A list out of row order says so, on either side of the split between two threads.
+TEST(BitMatrix, ListsOutOfRowOrderAreRefused) {
+    struct Case {
+        const char* fault;
+        Links links;
+        bool symmetric;
+    };
+    Links long_rows;
+    for (int32_t a = 1; a <= 40; ++a)
+        for (int32_t b = a + 1; b <= 41; ++b) long_rows.emplace_back(a, b);
+    auto with = [&](size_t at, Link l) {
+        Links out = long_rows;
+        out.insert(out.begin() + int64_t(at), l);
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"a repeat", {{1, 2}, {1, 2}}, false},
+        {"unsorted", {{2, 1}, {1, 3}}, false},
+        {"unsorted within a row", {{1, 3}, {1, 2}}, false},
+        {"a loop", {{1, 2}, {2, 2}}, false},
+        {"end past n", {{1, 42}}, false},
+        {"end below 1", {{0, 3}}, false},
+        {"larger end first", {{3, 1}}, true},
+        {"a row again after the middle", with(long_rows.size() - 3, {1, 5}), true},
+        {"a row again before the middle", with(5, {30, 31}), true},
+    };
+    for (const Case& c : cases)
+        for (int32_t parts : {1, 2}) {
+            BitMatrix m(41);
+            EXPECT_FALSE(m.set_in_row_order(c.links, c.symmetric, parts)) << c.fault << ", " << parts;
+        }
+}
+
+// Mirrored in two parts as in one, on a matrix wide enough to be split.
+TEST(BitMatrix, MirrorInTwoPartsAsInOne) {
+    std::mt19937 rng(13);
+    for (int32_t n : {1500, 2100}) {
+        BitMatrix one(n);
+        for (int32_t k = 0; k < n * 5; ++k) one.set(int32_t(rng() % n), int32_t(rng() % n));
+        for (int32_t k = 0; k < 64; ++k) one.set(n - 1 - k, k);  // blocks far from the diagonal
+        BitMatrix two = one;
+        one.mirror(1);
+        two.mirror(2);
+        EXPECT_EQ(one.bits, two.bits) << n;
+    }
+}
+
+// Large matrices come from the system zeroed, without a pass over them.
+TEST(BitMatrix, LargeMatricesStartEmpty) {
+    BitMatrix m(9000);  // 10 megabytes
+    EXPECT_EQ(m.count(), 0u);
+    m.set(8999, 8999);
+    EXPECT_EQ(m.count(), 1u);
+}
+
+// Over a list sorted by its first end, read where it lies, the components are those of the
+// rows, through a vertex map that leaves ends out; a list out of that order is refused.
+TEST(StronglyConnected, OverASortedListAsOverRows) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 200; ++round) {
+        const int32_t vars = 1 + int32_t(rng() % 14);
+        Links links;
+        for (int32_t k = 0, m = int32_t(rng() % (3 * vars + 1)); k < m; ++k)
+            links.emplace_back(1 + int32_t(rng() % vars), 1 + int32_t(rng() % vars));
+        std::stable_sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.first < b.first; });
+        std::vector<int32_t> vertex(size_t(vars) + 1, 0);
+        int32_t n = 0;
+        for (int32_t v = 1; v <= vars; ++v)
+            if (rng() % 4) vertex[v] = ++n;
+        AtomicSets sets;
+        ASSERT_TRUE(strongly_connected_components(n, links, vertex, sets));
+        const AtomicSets rows = strongly_connected_components(Csr::from_links(n, links, false, vertex));
+        EXPECT_EQ(sets.sets, rows.sets) << round;
+        EXPECT_EQ(sets.set_of, rows.set_of) << round;
+    }
+    AtomicSets untouched;
+    untouched.sets = {{0}};
+    EXPECT_FALSE(strongly_connected_components(2, {{2, 1}, {1, 2}}, {0, 1, 2}, untouched));
+    EXPECT_EQ(untouched.sets, (std::vector<std::vector<int32_t>>{{0}}));
+}

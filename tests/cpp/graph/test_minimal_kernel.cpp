@@ -68,7 +68,7 @@ bool random_relations(std::mt19937& rng, Relations& out) {
 
 TEST(MinimalForm, ExpandGivesBackTheGraphsAndBothMethodsAgree) {
     std::mt19937 rng(11);
-    int tried = 0;
+    int tried = 0, singletons = 0;
     for (int round = 0; round < 400; ++round) {
         Relations g;
         if (!random_relations(rng, g)) continue;
@@ -81,6 +81,17 @@ TEST(MinimalForm, ExpandGivesBackTheGraphsAndBothMethodsAgree) {
         EXPECT_EQ(dense.skeleton, sparse.skeleton);
         EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts);
         EXPECT_EQ(dense.primitive_atleastone, sparse.primitive_atleastone);
+        if (sets.sets.size() == size_t(g.n)) {
+            // Every set a single option: the bit rows of the graphs give the same form.
+            BitMatrix d(g.n), c(g.n);
+            ASSERT_TRUE(d.set_in_row_order(g.requires_, false));
+            ASSERT_TRUE(c.set_in_row_order(g.excludes, true));
+            MinimalForm rows = compute_minimal_of_rows(d, c, sets, &g.atleastone);
+            EXPECT_EQ(rows.skeleton, dense.skeleton);
+            EXPECT_EQ(rows.primitive_conflicts, dense.primitive_conflicts);
+            EXPECT_EQ(rows.primitive_atleastone, dense.primitive_atleastone);
+            ++singletons;
+        }
         // Minimal: no primitive conflict of two sets follows from a conflict of a set one of them requires.
         const Links set_requires = map_to_sets(sets, g.requires_, false);
         const Links set_conflicts = map_to_sets(sets, g.excludes, true);
@@ -101,37 +112,47 @@ TEST(MinimalForm, ExpandGivesBackTheGraphsAndBothMethodsAgree) {
         EXPECT_TRUE(no_or.atleastone.empty());
     }
     EXPECT_GT(tried, 200);
+    EXPECT_GT(singletons, 50);
 }
 
 // Closures of random acyclic graphs over several words of rows, numbered at random, so that
-// rows of equal length and successors far apart in number meet: both methods give one form.
+// rows of equal length and successors far apart in number meet: both methods give one form,
+// and so do the bit rows of the graphs. Long chains with a few branches and breaks have rows
+// that their first successor closes alone, and rows next to them that it does not.
 TEST(MinimalForm, BothMethodsAgreeOnWideGraphs) {
     std::mt19937 rng(3);
-    for (int32_t n : {70, 150, 300}) {
-        std::vector<int32_t> order(static_cast<size_t>(n));
-        for (int32_t v = 0; v < n; ++v) order[v] = v;
-        std::shuffle(order.begin(), order.end(), rng);
-        std::vector<std::vector<char>> reach(size_t(n), std::vector<char>(size_t(n), 0));
-        for (int32_t i = n - 1; i >= 0; --i)
-            for (int32_t j = i + 1; j < n; ++j)
-                if (rng() % 40 == 0)
-                    for (int32_t k = 0; k < n; ++k) reach[i][k] |= k == j || reach[j][k];
-        Links requires_, excludes;
-        for (int32_t i = 0; i < n; ++i)
-            for (int32_t j = 0; j < n; ++j) {
-                if (reach[i][j]) requires_.emplace_back(order[i] + 1, order[j] + 1);
-                if (order[i] < order[j] && rng() % 30 == 0) excludes.emplace_back(order[i] + 1, order[j] + 1);
-            }
-        std::sort(requires_.begin(), requires_.end());
-        std::sort(excludes.begin(), excludes.end());
-        AtomicSets sets = strongly_connected_components(Csr::from_links(n, requires_, false));
-        MinimalForm dense = compute_minimal(n, sets, requires_, excludes, nullptr, 2.0);
-        MinimalForm sparse = compute_minimal(n, sets, requires_, excludes, nullptr, 0.0);
-        ASSERT_FALSE(dense.sparse);
-        EXPECT_EQ(dense.skeleton, sparse.skeleton) << n;
-        EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts) << n;
-        EXPECT_EQ(expand_minimal(n, sets, dense.skeleton, {}, nullptr).requires_, requires_) << n;
-    }
+    for (bool chains : {false, true})
+        for (int32_t n : {70, 150, 300}) {
+            std::vector<int32_t> order(static_cast<size_t>(n));
+            for (int32_t v = 0; v < n; ++v) order[v] = v;
+            if (!chains) std::shuffle(order.begin(), order.end(), rng);
+            std::vector<std::vector<char>> reach(size_t(n), std::vector<char>(size_t(n), 0));
+            for (int32_t i = n - 1; i >= 0; --i)
+                for (int32_t j = i + 1; j < n; ++j)
+                    if (chains ? (j == i + 1 && rng() % 10 != 0) || rng() % 150 == 0 : rng() % 40 == 0)
+                        for (int32_t k = 0; k < n; ++k) reach[i][k] |= k == j || reach[j][k];
+            Links requires_, excludes;
+            for (int32_t i = 0; i < n; ++i)
+                for (int32_t j = 0; j < n; ++j) {
+                    if (reach[i][j]) requires_.emplace_back(order[i] + 1, order[j] + 1);
+                    if (order[i] < order[j] && rng() % 30 == 0) excludes.emplace_back(order[i] + 1, order[j] + 1);
+                }
+            std::sort(requires_.begin(), requires_.end());
+            std::sort(excludes.begin(), excludes.end());
+            AtomicSets sets = strongly_connected_components(Csr::from_links(n, requires_, false));
+            MinimalForm dense = compute_minimal(n, sets, requires_, excludes, nullptr, 2.0);
+            MinimalForm sparse = compute_minimal(n, sets, requires_, excludes, nullptr, 0.0);
+            ASSERT_FALSE(dense.sparse);
+            EXPECT_EQ(dense.skeleton, sparse.skeleton) << n;
+            EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts) << n;
+            EXPECT_EQ(expand_minimal(n, sets, dense.skeleton, {}, nullptr).requires_, requires_) << n;
+            BitMatrix d(n), c(n);
+            ASSERT_TRUE(d.set_in_row_order(requires_, false));
+            ASSERT_TRUE(c.set_in_row_order(excludes, true));
+            MinimalForm rows = compute_minimal_of_rows(d, c, sets, nullptr);
+            EXPECT_EQ(rows.skeleton, dense.skeleton) << n << " " << chains;
+            EXPECT_EQ(rows.primitive_conflicts, dense.primitive_conflicts) << n << " " << chains;
+        }
 }
 
 TEST(MinimalForm, SkeletonAndPrimitiveConflicts) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -337,4 +338,85 @@ TEST_F(Pipeline, RandomFormulasAgreeWithEnumeration) {
             EXPECT_EQ(normalised(res.atleastone, true), alo) << "round " << round;
         }
     }
+}
+
+namespace {
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The files of a run but its summary, by name.
+std::map<std::string, std::string> graph_files(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find("__summary") == std::string::npos)
+            out[e.path().filename().string()] = slurp(e.path());
+    return out;
+}
+
+}  // namespace
+
+// Held as bit rows or kept as lists (too small a matrix budget), the graphs give the same
+// files and the same lists in the result, with or without the third graph, kernel, minimal
+// form or checks; without lists in the result, the files stay the same too.
+TEST_F(Pipeline, GraphsHeldAsRowsWriteTheFilesOfTheirLists) {
+    std::mt19937 rng(5);
+    fs::create_directories(dir);
+    std::vector<std::string> formulas = {fixture("small.dimacs")};
+    for (int k = 0; k < 4; ++k) {
+        // Chains of implications with breaks, conflicts between them, a few choices, and in every
+        // other formula two equivalent options.
+        const int n = 70;
+        std::vector<std::vector<int>> clauses;
+        for (int v = 1; v < n; ++v)
+            if (rng() % 8) clauses.push_back({-v, v + 1 + int(rng() % 3 == 0)});
+        for (int c = 0; c < 6; ++c) clauses.push_back({-(1 + int(rng() % n)), -(1 + int(rng() % n))});
+        for (int c = 0; c < 3; ++c) clauses.push_back({1 + int(rng() % n), 1 + int(rng() % n), -(1 + int(rng() % n))});
+        if (k % 2) clauses.push_back({-n, n - 1});
+        const std::string path = (dir / ("f" + std::to_string(k) + ".dimacs")).string();
+        std::ofstream out(path);
+        for (int v = 1; v <= n; ++v) out << "c " << v << " x" << v << "\n";
+        out << "p cnf " << n + 1 << " " << clauses.size() << "\n";
+        for (const auto& c : clauses) {
+            for (int l : c) out << (std::abs(l) > n ? n : l) << " ";
+            out << "0\n";
+        }
+        formulas.push_back(path);
+    }
+    struct Variant {
+        bool or_graph, kernel, minimal, check;
+    };
+    const Variant variants[] = {{false, false, true, true}, {true, true, true, true}, {false, false, false, true},
+                                {false, true, false, false}};
+    int run = 0;
+    for (const std::string& formula : formulas)
+        for (const Variant& v : variants) {
+            std::map<std::string, std::string> files[3];
+            GenerateResult results[3];
+            for (int k = 0; k < 3; ++k) {
+                GenerateRequest r = request(formula);
+                r.output_dir = (dir / ("run" + std::to_string(run++))).string();
+                r.options.output.or_graph = v.or_graph;
+                r.options.output.kernel = v.kernel;
+                r.options.output.minimal = v.minimal;
+                r.options.output.check = v.check;
+                r.options.run.threads = 2;
+                if (k == 1) r.options.run.max_matrix_memory_gb = 1e-9;
+                if (k == 2) r.lists_in_result = false;
+                results[k] = run_generate(r);
+                ASSERT_EQ(results[k].exit_code, ExitCode::Success) << results[k].message;
+                files[k] = graph_files(r.output_dir);
+            }
+            EXPECT_EQ(files[0], files[1]) << formula << " variant " << run;
+            EXPECT_EQ(files[0], files[2]) << formula << " variant " << run;
+            EXPECT_EQ(results[0].requires, results[1].requires) << formula;
+            EXPECT_EQ(results[0].excludes, results[1].excludes) << formula;
+            EXPECT_EQ(results[0].atleastone, results[1].atleastone) << formula;
+            EXPECT_EQ(results[0].files.size(), results[1].files.size()) << formula;
+            EXPECT_FALSE(results[0].excludes.empty()) << formula;
+        }
 }
