@@ -42,9 +42,12 @@ attribute : valueAttribute | constraintAttribute ;
 
 valueAttribute : key value? ;
 
-key : id ;
+// 'constraint' and 'constraints' stay out of keys: they open a constraint attribute,
+// and '{constraints []}' would read both ways.
+key : ID_STRICT | ID_NOT_STRICT | keywordName ;
 
-value : BOOLEAN | FLOAT | INTEGER | STRING | attributes | vector ;
+// Exporters write descriptions in double quotes; such text is a string value.
+value : BOOLEAN | FLOAT | INTEGER | STRING | ID_NOT_STRICT | attributes | vector ;
 
 vector : OPEN_BRACK ( value ( COMMA value )* )? CLOSE_BRACK ;
 
@@ -123,7 +126,17 @@ numericAggregateFunction
 
 reference : ( id DOT )* id ;
 
-id : ID_STRICT | ID_NOT_STRICT ;
+id : ID_STRICT | ID_NOT_STRICT | keywordName | CONSTRAINT_KEY | CONSTRAINTS_KEY ;
+
+// Keywords spelled like plain names may name features: models in use have features
+// called 'Type', and each position reads a keyword in only one way. Left out: group
+// keywords (a misplaced one in the indented tree would silently become a feature),
+// the literals true/false, and the levels with a '-', which no name can contain.
+keywordName
+    : INCLUDE_KEY | FEATURES_KEY | IMPORTS_KEY | NAMESPACE_KEY | AS_KEY | CARDINALITY_KEY
+    | STRING_KEY | BOOLEAN_KEY | INTEGER_KEY | REAL_KEY | TYPE_KEY | ARITHMETIC_KEY
+    | LEN_KEY | SUM_KEY | AVG_KEY | FLOOR_KEY | CEIL_KEY
+    ;
 
 featureType : STRING_KEY | INTEGER_KEY | BOOLEAN_KEY | REAL_KEY ;
 

@@ -39,7 +39,8 @@ public:
     RuleMultiplicativeExpression = 25, RulePrimaryExpression = 26, RuleAggregateFunction = 27, 
     RuleSumAggregateFunction = 28, RuleAvgAggregateFunction = 29, RuleStringAggregateFunction = 30, 
     RuleNumericAggregateFunction = 31, RuleReference = 32, RuleId = 33, 
-    RuleFeatureType = 34, RuleLanguageLevel = 35, RuleMajorLevel = 36, RuleMinorLevel = 37
+    RuleKeywordName = 34, RuleFeatureType = 35, RuleLanguageLevel = 36, 
+    RuleMajorLevel = 37, RuleMinorLevel = 38
   };
 
   UVLParser(antlr4::TokenStream *input);
@@ -86,6 +87,7 @@ public:
   class NumericAggregateFunctionContext;
   class ReferenceContext;
   class IdContext;
+  class KeywordNameContext;
   class FeatureTypeContext;
   class LanguageLevelContext;
   class MajorLevelContext;
@@ -377,7 +379,9 @@ public:
   public:
     KeyContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
-    IdContext *id();
+    antlr4::tree::TerminalNode *ID_STRICT();
+    antlr4::tree::TerminalNode *ID_NOT_STRICT();
+    KeywordNameContext *keywordName();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -394,6 +398,7 @@ public:
     antlr4::tree::TerminalNode *FLOAT();
     antlr4::tree::TerminalNode *INTEGER();
     antlr4::tree::TerminalNode *STRING();
+    antlr4::tree::TerminalNode *ID_NOT_STRICT();
     AttributesContext *attributes();
     VectorContext *vector();
 
@@ -1037,6 +1042,9 @@ public:
     virtual size_t getRuleIndex() const override;
     antlr4::tree::TerminalNode *ID_STRICT();
     antlr4::tree::TerminalNode *ID_NOT_STRICT();
+    KeywordNameContext *keywordName();
+    antlr4::tree::TerminalNode *CONSTRAINT_KEY();
+    antlr4::tree::TerminalNode *CONSTRAINTS_KEY();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1044,6 +1052,35 @@ public:
   };
 
   IdContext* id();
+
+  class  KeywordNameContext : public antlr4::ParserRuleContext {
+  public:
+    KeywordNameContext(antlr4::ParserRuleContext *parent, size_t invokingState);
+    virtual size_t getRuleIndex() const override;
+    antlr4::tree::TerminalNode *INCLUDE_KEY();
+    antlr4::tree::TerminalNode *FEATURES_KEY();
+    antlr4::tree::TerminalNode *IMPORTS_KEY();
+    antlr4::tree::TerminalNode *NAMESPACE_KEY();
+    antlr4::tree::TerminalNode *AS_KEY();
+    antlr4::tree::TerminalNode *CARDINALITY_KEY();
+    antlr4::tree::TerminalNode *STRING_KEY();
+    antlr4::tree::TerminalNode *BOOLEAN_KEY();
+    antlr4::tree::TerminalNode *INTEGER_KEY();
+    antlr4::tree::TerminalNode *REAL_KEY();
+    antlr4::tree::TerminalNode *TYPE_KEY();
+    antlr4::tree::TerminalNode *ARITHMETIC_KEY();
+    antlr4::tree::TerminalNode *LEN_KEY();
+    antlr4::tree::TerminalNode *SUM_KEY();
+    antlr4::tree::TerminalNode *AVG_KEY();
+    antlr4::tree::TerminalNode *FLOOR_KEY();
+    antlr4::tree::TerminalNode *CEIL_KEY();
+
+    virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
+    virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
+   
+  };
+
+  KeywordNameContext* keywordName();
 
   class  FeatureTypeContext : public antlr4::ParserRuleContext {
   public:

@@ -208,6 +208,9 @@ public:
   virtual void enterId(UVLParser::IdContext * /*ctx*/) override { }
   virtual void exitId(UVLParser::IdContext * /*ctx*/) override { }
 
+  virtual void enterKeywordName(UVLParser::KeywordNameContext * /*ctx*/) override { }
+  virtual void exitKeywordName(UVLParser::KeywordNameContext * /*ctx*/) override { }
+
   virtual void enterFeatureType(UVLParser::FeatureTypeContext * /*ctx*/) override { }
   virtual void exitFeatureType(UVLParser::FeatureTypeContext * /*ctx*/) override { }
 

@@ -206,6 +206,9 @@ public:
   virtual void enterId(UVLParser::IdContext *ctx) = 0;
   virtual void exitId(UVLParser::IdContext *ctx) = 0;
 
+  virtual void enterKeywordName(UVLParser::KeywordNameContext *ctx) = 0;
+  virtual void exitKeywordName(UVLParser::KeywordNameContext *ctx) = 0;
+
   virtual void enterFeatureType(UVLParser::FeatureTypeContext *ctx) = 0;
   virtual void exitFeatureType(UVLParser::FeatureTypeContext *ctx) = 0;
 

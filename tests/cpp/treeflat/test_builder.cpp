@@ -111,6 +111,61 @@ TEST(UvlBuilder, OperatorPrecedence) {
     for (const auto& [text, tree] : cases) EXPECT_EQ(first_constraint(text), tree) << text;
 }
 
+TEST(UvlBuilder, KeywordsNameFeaturesWhereNoKeywordFits) {
+    // Each model is summed up as its features (non-Boolean type, abstract flag), then its
+    // constraints, then the constraints it skipped.
+    auto summary = [](const std::string& text) -> std::string {
+        cv::start_capture();  // the skipped aggregate prints a warning
+        auto b = build(text);
+        cv::stop_capture();
+        if (!b->model) return "<error: " + b->error + ">";
+        std::string out;
+        for (const auto& f : b->model->get_features())
+            out += f->name + (f->type == "Boolean" ? "" : ":" + f->type) + (f->abstract ? "*" : "") + " ";
+        out += "|";
+        for (const auto& c : b->model->constraints) out += " " + c->expression->to_string();
+        out += " |";
+        for (const auto& s : b->model->skipped) out += " " + s.text;
+        return out;
+    };
+    const std::string tree = "features\n    R\n        optional\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"'Type' as a feature, referenced in a constraint",
+         tree + "            Type\n            Type_1\nconstraints\n    Type => Type_1\n",
+         "R Type Type_1 | (IMPLIES Type Type_1) |"},
+        {"type keywords as names beside typed features",
+         tree + "            String\n            Integer Boolean\n            Real {abstract}\nconstraints\n"
+                "    String | Boolean | Real\n",
+         "R String Boolean:Integer Real* | (OR (OR String Boolean) Real) |"},
+        {"a typed feature named like a keyword", tree + "            String Type\n",
+         "R Type:String | |"},
+        {"section and level keywords as names",
+         tree + "            features\n            constraints\n            namespace\n            Arithmetic\n"
+                "constraints\n    features & constraints => namespace\n",
+         "R features constraints namespace Arithmetic | (IMPLIES (AND features constraints) namespace) |"},
+        {"'cardinality' as a name, and as a feature cardinality",
+         tree + "            cardinality\n            A cardinality [1..2]\n", "R cardinality A | |"},
+        {"aggregate keywords as names; the aggregate still reads as one",
+         tree + "            sum\n            len\nconstraints\n    sum => len\n    sum(len) > 1\n",
+         "R sum len | (IMPLIES sum len) | sum(len) > 1"},
+        {"a constraint attribute over keyword names",
+         "features\n    R {constraint Type => String}\n        optional\n            Type\n            String\n",
+         "R Type String | (IMPLIES Type String) |"},
+        {"keyword attribute keys; 'abstract' with a quoted value is a string, not true",
+         tree + "            A {Type 'x', Real 1.5, abstract \"true\"}\n"
+                "            B {featureDescription__ \"D_1\", abstract}\n",
+         "R A B* | |"},
+        {"double-quoted values in vectors and nested attributes",
+         tree + "            A {tags [\"x\", \"y\"], meta {note \"n\"}}\n", "R A | |"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(summary(c.text), c.expected) << c.what;
+}
+
 TEST(UvlBuilder, DuplicateNamesLaterWins) {
     auto b = build("features\n    R\n        optional\n            A {abstract}\n            B\n"
                    "                optional\n                    A\n");
@@ -124,7 +179,12 @@ TEST(UvlBuilder, SyntaxErrors) {
         {"features\n    A\n    x\n", "Syntax error at line 3:4 - unexpected 'x'"},
         {"features\n", "Syntax error at line 2:0 - unexpected end of file"},
         {"features\n    A$\n", "Syntax error at line 2:5 - token recognition error at: '$'"},
-        {"features\n    Type\n", "Syntax error at line 2:4 - no viable alternative at input 'Type'"},
+        // Group keywords and literals are not names.
+        {"features\n    mandatory\n", "Syntax error at line 2:4 - no viable alternative at input 'mandatory'"},
+        {"features\n    R\n        optional\n            true\n",
+         "Syntax error at line 4:12 - no viable alternative at input 'true'"},
+        // A dot ends double-quoted text, in values as in names.
+        {"features\n    A {abstract \"a.b\"}\n", "Syntax error at line 2:16 - token recognition error at: '\"a.'"},
         {"features\n    A {values [1]}\n", "Syntax error at line 2:14 - unexpected '[1]'"},
         {"  features\n    A\n", "Syntax error at line 1:2 - no viable alternative at input '  '"},
         // An escape sequence in the input must not reach the terminal.

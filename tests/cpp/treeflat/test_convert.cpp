@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 #include "entry/console.h"
 #include "treeflat/backbone_simplifier.h"
 #include "treeflat/treeflat.h"
@@ -63,6 +67,52 @@ TEST(Conversion, CarModelInBothModes) {
         EXPECT_TRUE(report.skipped_constraints.empty());
         EXPECT_TRUE(report.feature_cardinalities.empty());
         std::remove(out.c_str());
+    }
+}
+
+TEST(Conversion, KeywordNamesAndQuotedValues) {
+    struct Case {
+        const char* fixture;
+        std::vector<std::string> names;    // the variables, in order
+        std::vector<std::string> clauses;  // some clauses the output must hold
+        int constraints;
+        int typed;
+        int abstract;
+    };
+    const Case cases[] = {
+        {"keyword_names.uvl",
+         {"Shop", "Type", "Type_1", "String", "Price", "Real"},
+         {"-1 2 0", "-2 3 4 0", "-3 -4 0", "-6 3 0", "4 6 0"},
+         2, 1, 1},
+        // "true" in double quotes is text, so Cards is not abstract.
+        {"quoted_values.uvl", {"Bank", "Accounts", "Cards"}, {"-1 2 0", "-3 2 0"}, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        std::string out = temp_path("keywords.dimacs");
+        cv::start_capture();  // the typed feature prints a warning
+        auto report = TreeFlat(false).convert_report(kFixtures + c.fixture, out, ConversionMode::STRAIGHTFORWARD);
+        cv::stop_capture();
+        ASSERT_TRUE(report.success) << c.fixture << ": " << report.error_message;
+        std::istringstream dimacs(read_file(out));
+        std::remove(out.c_str());
+        std::vector<std::string> names, clauses;
+        for (std::string line; std::getline(dimacs, line);) {
+            size_t blank = line.find(' ', 2);
+            bool name_line = line.rfind("c ", 0) == 0 && blank != std::string::npos &&
+                             std::isdigit(static_cast<unsigned char>(line[2]));
+            if (name_line)
+                names.push_back(line.substr(blank + 1));
+            else if (!line.empty() && line[0] != 'c' && line[0] != 'p')
+                clauses.push_back(line);
+        }
+        EXPECT_EQ(names, c.names) << c.fixture;
+        for (const auto& clause : c.clauses)
+            EXPECT_NE(std::find(clauses.begin(), clauses.end(), clause), clauses.end()) << c.fixture << ": " << clause;
+        EXPECT_EQ(report.variables, static_cast<int>(c.names.size())) << c.fixture;
+        EXPECT_EQ(report.constraint_count, c.constraints) << c.fixture;
+        EXPECT_EQ(report.skipped_count, 0) << c.fixture;
+        EXPECT_EQ(report.typed_features, c.typed) << c.fixture;
+        EXPECT_EQ(report.abstract_features, c.abstract) << c.fixture;
     }
 }
 
