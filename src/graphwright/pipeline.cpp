@@ -306,7 +306,23 @@ void Run::hold_rows() {
         (sets_.sets.size() != size_t(n) || n > kDenseSetLimit || BitMatrix::bytes_for(n) * 2 > budget))
         return;
     auto parts = [&](const Links& links) { return opts_.run.threads > 1 && links.size() >= kSideBySideLinks ? 2 : 1; };
-    requires_rows_ = BitMatrix(n);
+    // Rows reach only as far as the last vertex that takes part in a relation: models have many
+    // options in none. The checks hold rows of all the vertices for the third graph, so with it
+    // the rows are as wide as they are many.
+    int32_t columns = n;
+    if (!opts_.output.or_graph) {
+        auto last = [](const Links& links) {
+            int32_t end = 1;
+            for (const Link& l : links) end = std::max(end, std::max(l.first, l.second));
+            return end;
+        };
+        int32_t requires_last = 1, excludes_last = 1;
+        side_by_side(
+            parts(result_.requires) > 1, [&] { excludes_last = last(result_.excludes); },
+            [&] { requires_last = last(result_.requires); });
+        columns = std::min(n, std::max(requires_last, excludes_last));
+    }
+    requires_rows_ = BitMatrix(n, columns);
     if (!requires_rows_.set_in_row_order(result_.requires, false, parts(result_.requires))) {
         requires_rows_ = BitMatrix();
         return;
@@ -314,7 +330,7 @@ void Run::hold_rows() {
     // The kernel reads the requires list.
     requires_lent_ = !opts_.output.kernel;
     if (requires_lent_) Links().swap(result_.requires);
-    excludes_rows_ = BitMatrix(n);
+    excludes_rows_ = BitMatrix(n, columns);
     if (!excludes_rows_.set_in_row_order(result_.excludes, true, parts(result_.excludes))) {
         if (requires_lent_) result_.requires = requires_rows_.links(false);
         requires_lent_ = false;

@@ -114,7 +114,8 @@ void LargePages<T>::deallocate(T* p, size_t count) {
 }
 template struct LargePages<uint64_t>;
 
-BitMatrix::BitMatrix(int32_t size) : n(size), words((size + 63) / 64), bits(size_t(words) * size_t(size)) {}
+BitMatrix::BitMatrix(int32_t rows, int32_t columns)
+    : n(rows), words((columns + 63) / 64), bits(size_t(words) * size_t(rows)) {}
 
 namespace {
 
@@ -150,7 +151,7 @@ void BitMatrix::mirror(int32_t parts) {
     // passed over, which for graphs of many unrelated options is most of them.
     std::vector<int32_t> lo, hi, block_lo(size_t(blocks), blocks), block_hi(size_t(blocks), 0);
     spans(lo, hi);
-    for (int32_t i = 0; i < n; ++i)
+    for (int32_t i = 0; i < n && i / 64 < blocks; ++i)
         if (hi[i] > 0) {
             block_lo[i / 64] = std::min(block_lo[i / 64], lo[i]);
             block_hi[i / 64] = std::max(block_hi[i / 64], hi[i]);
@@ -190,7 +191,7 @@ namespace {
 // a register and stored once: a store per link would wait for the one before, as links of a row
 // mostly share their word with the next.
 bool set_ordered(BitMatrix& m, const Link* b, const Link* e, Link prev, int32_t from, int32_t to, bool symmetric) {
-    const uint32_t n = uint32_t(m.n), rows = uint32_t(to - from);
+    const uint32_t n = uint32_t(std::min<int64_t>(m.n, int64_t(m.words) * 64)), rows = uint32_t(to - from);
     // Pairs in order are keys in order: both ends are checked to be inside 1..n.
     auto key = [](const Link& l) { return uint64_t(uint32_t(l.first)) << 32 | uint32_t(l.second); };
     uint64_t last = key(prev);

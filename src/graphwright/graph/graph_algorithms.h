@@ -58,16 +58,20 @@ struct LargePages {
     bool operator!=(const LargePages&) const { return false; }
 };
 
+// n rows of `words` words: columns below 64 x words, n of them unless fewer are asked for.
 struct BitMatrix {
     int32_t n = 0;
     int32_t words = 0;
     std::vector<uint64_t, LargePages<uint64_t>> bits;
 
     BitMatrix() = default;
-    explicit BitMatrix(int32_t n);
+    explicit BitMatrix(int32_t n) : BitMatrix(n, n) {}
+    // Rows as wide as `columns` only: options past the last one that takes part in a relation
+    // cost no memory and no pass. Of a symmetric relation, rows from there on stay empty.
+    BitMatrix(int32_t n, int32_t columns);
     static BitMatrix from_csr(const Csr& csr);
 
-    bool get(int32_t i, int32_t j) const { return (row(i)[j >> 6] >> (j & 63)) & 1u; }
+    bool get(int32_t i, int32_t j) const { return j < words * 64 && ((row(i)[j >> 6] >> (j & 63)) & 1u); }
     void set(int32_t i, int32_t j) { row(i)[j >> 6] |= uint64_t(1) << (j & 63); }
     uint64_t* row(int32_t i) { return bits.data() + size_t(i) * size_t(words); }
     const uint64_t* row(int32_t i) const { return bits.data() + size_t(i) * size_t(words); }
@@ -75,8 +79,9 @@ struct BitMatrix {
     // mirror, which moves blocks of 64 x 64 bits instead of a cache line per bit. With two parts
     // the second runs on a thread of its own.
     void mirror(int32_t parts = 1);
-    // Sets the links of a list in row order: sorted, without repeats or loops, inside 1..n and,
-    // when symmetric, each pair once with the smaller end first; then mirrors a symmetric one.
+    // Sets the links of a list in row order: sorted, without repeats or loops, inside 1..n, the
+    // second ends inside the columns and, when symmetric, each pair once with the smaller end
+    // first; then mirrors a symmetric one.
     // False, with the matrix partly set, when a link breaks that order: the matrix then says
     // nothing. With two parts, the rows after the middle link are set on a thread of their own.
     bool set_in_row_order(const Links& links, bool symmetric, int32_t parts = 1);

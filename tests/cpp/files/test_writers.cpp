@@ -44,20 +44,22 @@ TEST(PajekWriter, NormalisesLinksAndQuotesNames) {
 }
 
 // Written from bit rows, a graph is the file written from its list: the same lines for rows
-// across several words, loops, vertices that take more digits, and rows left empty.
+// across several words, loops, vertices that take more digits, rows left empty, and rows
+// narrower than the graph, of its first vertices only.
 TEST(PajekWriter, BitRowsWriteTheFileOfTheirLinks) {
     ScratchDir dir;
     std::mt19937 rng(21);
-    for (int32_t n : {1, 9, 64, 65, 130})
+    for (int32_t n : {1, 9, 64, 65, 130, 200})
         for (bool directed : {true, false}) {
-            const int32_t words = (n + 63) / 64;
+            const int32_t linked = n == 200 ? 60 : n;  // the vertices in a link
+            const int32_t words = (linked + 63) / 64;
             std::vector<uint64_t> bits(size_t(words) * size_t(n), 0);
             std::vector<Link> links;
             std::vector<std::string> names;
             for (int32_t v = 1; v <= n; ++v) names.push_back("o" + std::to_string(v));
-            for (int32_t k = 0; k < 3 * n; ++k) {
-                int32_t a = 1 + int32_t(rng() % n), b = 1 + int32_t(rng() % n);
-                if (a == n / 2 + 1) continue;  // a row left empty
+            for (int32_t k = 0; k < 3 * linked; ++k) {
+                int32_t a = 1 + int32_t(rng() % linked), b = 1 + int32_t(rng() % linked);
+                if (a == linked / 2 + 1) continue;  // a row left empty
                 bits[size_t(a - 1) * size_t(words) + size_t(b - 1) / 64] |= uint64_t(1) << ((b - 1) % 64);
                 if (!directed) bits[size_t(b - 1) * size_t(words) + size_t(a - 1) / 64] |= uint64_t(1) << ((a - 1) % 64);
                 links.emplace_back(a, b);

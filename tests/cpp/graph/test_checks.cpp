@@ -283,3 +283,31 @@ TEST(Checks, BitRowsFindFaultsThatRowsOfEqualLengthOrLoneArcsHide) {
         EXPECT_EQ(reports[0], reports[1]) << c.fault;
     }
 }
+
+// Rows as narrow as the last option in a relation, with many options in none after it, report
+// what the lists report, lawful or not.
+TEST(Checks, NarrowLentRowsReportLikeTheLists) {
+    std::mt19937 rng(29);
+    int broken = 0;
+    for (int round = 0; round < 12; ++round) {
+        CheckInput in = lawful_graphs(rng, 90 + int32_t(rng() % 60));
+        if (round % 2) in.requires_.erase(in.requires_.begin() + int64_t(rng() % in.requires_.size()));
+        int32_t last = 1;
+        for (const Links* l : {&in.requires_, &in.excludes})
+            for (const Link& p : *l) last = std::max({last, p.first, p.second});
+        for (int32_t v = 0; v < 200; ++v) in.names.push_back("free" + std::to_string(v));
+        const int32_t n = int32_t(in.names.size());
+        BitMatrix d(n, last), c(n, last);
+        ASSERT_TRUE(d.set_in_row_order(in.requires_, false));
+        ASSERT_TRUE(c.set_in_row_order(in.excludes, true));
+        ASSERT_LT(d.words, (n + 63) / 64);
+        CheckInput lent = in;
+        lent.requires_rows = &d;
+        lent.excludes_rows = &c;
+        const Json from_lists = run_checks(in), from_rows = run_checks(lent);
+        EXPECT_EQ(from_rows.find("results")->dump(), from_lists.find("results")->dump()) << round;
+        if (round % 2 == 0) EXPECT_TRUE(from_rows.find("passed")->boolean) << round;
+        broken += !from_rows.find("passed")->boolean;
+    }
+    EXPECT_GT(broken, 2);
+}

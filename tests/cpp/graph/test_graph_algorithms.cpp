@@ -259,3 +259,25 @@ TEST(StronglyConnected, OverASortedListAsOverRows) {
     EXPECT_FALSE(strongly_connected_components(2, {{2, 1}, {1, 2}}, {0, 1, 2}, untouched));
     EXPECT_EQ(untouched.sets, (std::vector<std::vector<int32_t>>{{0}}));
 }
+
+// Rows narrower than the graph hold the links whose ends are inside their columns, mirrored as
+// square ones, and refuse a link past them; a column past them is never set.
+TEST(BitMatrix, NarrowRowsHoldTheLinksInsideTheirColumns) {
+    std::mt19937 rng(23);
+    for (bool symmetric : {false, true})
+        for (int32_t parts : {1, 2}) {
+            const int32_t n = 3000, columns = 130;  // three words of the 47 that n takes
+            const Links links = ordered_links(rng, columns, 4 * columns, symmetric);
+            BitMatrix narrow(n, columns), square(n);
+            ASSERT_TRUE(narrow.set_in_row_order(links, symmetric, parts));
+            ASSERT_TRUE(square.set_in_row_order(links, symmetric, parts));
+            EXPECT_EQ(narrow.words, 3);
+            EXPECT_EQ(narrow.links(symmetric), links);
+            EXPECT_EQ(narrow.count(), square.count());
+            for (int32_t i = 0; i < columns; ++i)
+                for (int32_t j = 0; j < n; j += 7) ASSERT_EQ(narrow.get(i, j), square.get(i, j)) << i << " " << j;
+            EXPECT_FALSE(narrow.get(5, 2999));
+            BitMatrix past(n, columns);
+            EXPECT_FALSE(past.set_in_row_order({{1, 2}, {2, 193}}, symmetric, parts));
+        }
+}

@@ -129,13 +129,15 @@ TEST(MinimalForm, BothMethodsAgreeOnWideGraphs) {
             std::vector<std::vector<char>> reach(size_t(n), std::vector<char>(size_t(n), 0));
             for (int32_t i = n - 1; i >= 0; --i)
                 for (int32_t j = i + 1; j < n; ++j)
-                    if (chains ? (j == i + 1 && rng() % 10 != 0) || rng() % 150 == 0 : rng() % 40 == 0)
+                    if (chains ? j < n - 20 && ((j == i + 1 && rng() % 10 != 0) || rng() % 150 == 0)
+                               : rng() % 40 == 0)
                         for (int32_t k = 0; k < n; ++k) reach[i][k] |= k == j || reach[j][k];
             Links requires_, excludes;
             for (int32_t i = 0; i < n; ++i)
                 for (int32_t j = 0; j < n; ++j) {
                     if (reach[i][j]) requires_.emplace_back(order[i] + 1, order[j] + 1);
-                    if (order[i] < order[j] && rng() % 30 == 0) excludes.emplace_back(order[i] + 1, order[j] + 1);
+                    if (order[i] < order[j] && rng() % 30 == 0 && (!chains || j < n - 20))
+                        excludes.emplace_back(order[i] + 1, order[j] + 1);
                 }
             std::sort(requires_.begin(), requires_.end());
             std::sort(excludes.begin(), excludes.end());
@@ -146,7 +148,11 @@ TEST(MinimalForm, BothMethodsAgreeOnWideGraphs) {
             EXPECT_EQ(dense.skeleton, sparse.skeleton) << n;
             EXPECT_EQ(dense.primitive_conflicts, sparse.primitive_conflicts) << n;
             EXPECT_EQ(expand_minimal(n, sets, dense.skeleton, {}, nullptr).requires_, requires_) << n;
-            BitMatrix d(n), c(n);
+            // Rows only as wide as the last option in a relation: along the chains, 20 are in none.
+            int32_t last = 1;
+            for (const Links* l : {&requires_, &excludes})
+                for (const Link& p : *l) last = std::max({last, p.first, p.second});
+            BitMatrix d(n, last), c(n, last);
             ASSERT_TRUE(d.set_in_row_order(requires_, false));
             ASSERT_TRUE(c.set_in_row_order(excludes, true));
             MinimalForm rows = compute_minimal_of_rows(d, c, sets, nullptr);

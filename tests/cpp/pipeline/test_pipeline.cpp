@@ -369,8 +369,8 @@ TEST_F(Pipeline, GraphsHeldAsRowsWriteTheFilesOfTheirLists) {
     std::vector<std::string> formulas = {fixture("small.dimacs")};
     for (int k = 0; k < 4; ++k) {
         // Chains of implications with breaks, conflicts between them, a few choices, and in every
-        // other formula two equivalent options.
-        const int n = 70;
+        // other formula two equivalent options; ten more options take part in no relation.
+        const int n = 60;
         std::vector<std::vector<int>> clauses;
         for (int v = 1; v < n; ++v)
             if (rng() % 8) clauses.push_back({-v, v + 1 + int(rng() % 3 == 0)});
@@ -380,7 +380,7 @@ TEST_F(Pipeline, GraphsHeldAsRowsWriteTheFilesOfTheirLists) {
         const std::string path = (dir / ("f" + std::to_string(k) + ".dimacs")).string();
         std::ofstream out(path);
         for (int v = 1; v <= n; ++v) out << "c " << v << " x" << v << "\n";
-        out << "p cnf " << n + 1 << " " << clauses.size() << "\n";
+        out << "p cnf " << n + 10 << " " << clauses.size() << "\n";
         for (const auto& c : clauses) {
             for (int l : c) out << (std::abs(l) > n ? n : l) << " ";
             out << "0\n";
