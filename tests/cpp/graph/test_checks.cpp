@@ -306,7 +306,9 @@ TEST(Checks, NarrowLentRowsReportLikeTheLists) {
         lent.excludes_rows = &c;
         const Json from_lists = run_checks(in), from_rows = run_checks(lent);
         EXPECT_EQ(from_rows.find("results")->dump(), from_lists.find("results")->dump()) << round;
-        if (round % 2 == 0) EXPECT_TRUE(from_rows.find("passed")->boolean) << round;
+        if (round % 2 == 0) {
+            EXPECT_TRUE(from_rows.find("passed")->boolean) << round;
+        }
         broken += !from_rows.find("passed")->boolean;
     }
     EXPECT_GT(broken, 2);
