@@ -362,23 +362,20 @@ bool Run::write_requires_and_excludes(std::string& error, const std::function<vo
     AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
     std::string requires_error;
     bool requires_ok = false, excludes_ok = false;
+    auto format = [&](AtomicFile& file, const Links& links, const BitMatrix& rows, bool directed,
+                      std::string& message) {
+        return rows_held_ ? format_pajek_bits(file, names, rows.bits.data(), rows.words, directed, message)
+                          : format_pajek(file, names, links, directed, message);
+    };
     side_by_side(
         opts_.run.threads > 1 && std::min(arcs_, edges_) >= kSideBySideLinks,
         [&] {
-            if (!rows_held_)
-                requires_ok = format_pajek(requires_file, names, result_.requires, true, requires_error);
-            else
-                requires_ok = format_pajek_bits(requires_file, names, requires_rows_.bits.data(),
-                                                requires_rows_.words, true, requires_error);
+            requires_ok = format(requires_file, result_.requires, requires_rows_, true, requires_error);
             if (requires_ok && after_requires) after_requires();
         },
         [&] {
             if (rows_held_) Links().swap(result_.excludes);
-            if (!rows_held_)
-                excludes_ok = format_pajek(excludes_file, names, result_.excludes, false, error);
-            else
-                excludes_ok = format_pajek_bits(excludes_file, names, excludes_rows_.bits.data(),
-                                                excludes_rows_.words, false, error);
+            excludes_ok = format(excludes_file, result_.excludes, excludes_rows_, false, error);
             if (excludes_ok && after_excludes) after_excludes();
         });
     if (!requires_ok || !requires_file.commit(requires_error)) {

@@ -149,10 +149,11 @@ bool write_pajek(const std::string& path, const std::vector<std::string>& names,
 namespace {
 
 // Decimal texts of 0..n, each with a newline in one word, for n below 10^7: a graph file repeats
-// each number thousands of times, and copying a word costs less than dividing it again.
+// each number thousands of times, and copying a word costs less than dividing it again. Not
+// made (`wanted` off) for a graph with fewer links than vertices, where it would cost more.
 class Numerals {
 public:
-    explicit Numerals(uint32_t n) : short_(n < 10000000u) {
+    Numerals(uint32_t n, bool wanted) : short_(wanted && n < 10000000u) {
         if (!short_) return;
         word_.resize(size_t(n) + 1);
         size_.resize(size_t(n) + 1);
@@ -181,8 +182,8 @@ private:
 // hold thousands of links; a line is then two copies of whole words.
 class PajekLines {
 public:
-    PajekLines(AtomicFile& file, const std::vector<std::string>& names, bool directed)
-        : out_(file.stream), path_(file.path), n_(uint32_t(names.size())), numerals_(n_) {
+    PajekLines(AtomicFile& file, const std::vector<std::string>& names, bool directed, bool many_links)
+        : out_(file.stream), path_(file.path), n_(uint32_t(names.size())), numerals_(n_, many_links) {
         out_.text("*Vertices ").num(n_).ch('\n');
         std::string line;
         for (uint32_t i = 0; i < n_; ++i) {
@@ -198,13 +199,13 @@ public:
                 std::to_string(n_) + " while writing " + path_ + ". Please report it with the input file.";
         return false;
     }
-    // The links from `from` to ends[0, count), all inside 1..n.
-    void row(int32_t from, const int32_t* ends, size_t count) {
+    // The links [b, e), all from `from` and inside 1..n.
+    void row(int32_t from, const Link* b, const Link* e) {
         const Head head(from);
-        for (size_t k = 0; k < count;) {
-            const size_t stop = std::min(count, k + kLines);
-            char* at = out_.room((stop - k) * kLine);
-            for (; k < stop; ++k) at = line(at, head, uint32_t(ends[k]));
+        while (b != e) {
+            const Link* stop = b + std::min<ptrdiff_t>(e - b, ptrdiff_t(kLines));
+            char* at = out_.room(size_t(stop - b) * kLine);
+            for (; b != stop; ++b) at = line(at, head, uint32_t(b->second));
             out_.advance(at);
         }
     }
@@ -274,23 +275,22 @@ bool format_pajek(AtomicFile& file, const std::vector<std::string>& names, const
         copy.erase(std::unique(copy.begin(), copy.end()), copy.end());
     }
     const std::vector<Link>& links = ready ? given : copy;
-    std::vector<std::int32_t> ends;
-    PajekLines lines(file, names, directed);
+    PajekLines lines(file, names, directed, links.size() >= names.size());
     for (size_t p = 0, e = 0; p < links.size(); p = e) {
-        while (e < links.size() && links[e].first == links[p].first) ++e;
-        for (size_t k = p; k < e; ++k)
-            if (!lines.inside(links[k].first, links[k].second))
-                return lines.outside(links[k].first, links[k].second, error);
-        ends.resize(e - p);
-        for (size_t k = p; k < e; ++k) ends[k - p] = links[k].second;
-        lines.row(links[p].first, ends.data(), ends.size());
+        while (e < links.size() && links[e].first == links[p].first) {
+            if (!lines.inside(links[e].first, links[e].second))
+                return lines.outside(links[e].first, links[e].second, error);
+            ++e;
+        }
+        lines.row(links[p].first, links.data() + p, links.data() + e);
     }
     return true;
 }
 
 bool format_pajek_bits(AtomicFile& file, const std::vector<std::string>& names, const std::uint64_t* bits,
                        std::int32_t words, bool directed, std::string& error) {
-    PajekLines lines(file, names, directed);
+    // Rows are held only for graphs whose matrix fits in memory: the numerals cost nothing beside.
+    PajekLines lines(file, names, directed, true);
     const int32_t n = int32_t(names.size());
     for (int32_t v = 1; v <= n; ++v) {
         const uint64_t* r = bits + size_t(v - 1) * size_t(words);
