@@ -180,6 +180,9 @@ Json mig_section(const GraphBuildResult& b) {
     j["forced_by_propagation"] = static_cast<std::int64_t>(b.forced_by_propagation);
     j["literals_in_reach"] = static_cast<std::int64_t>(b.literals_in_reach);
     j["refuted_by_witness"] = static_cast<std::int64_t>(b.refuted_by_witness);
+    j["refuted_by_hub"] = static_cast<std::int64_t>(b.refuted_by_hub);
+    j["hubs"] = static_cast<std::int64_t>(b.hubs);
+    j["hub_models"] = static_cast<std::int64_t>(b.hub_models);
     j["repairs"] = static_cast<std::int64_t>(b.repairs);
     j["refuted_by_repair"] = static_cast<std::int64_t>(b.refuted_by_repair);
     j["sample_repairs"] = static_cast<std::int64_t>(b.sample_repairs);
@@ -509,8 +512,10 @@ void print_mig_time_table(const GraphBuildResult& b, const Json& timings, double
               "the MIG)\n",
               u(b.forced_by_propagation), u(b.literals_in_reach), u(b.refuted_by_witness), u(b.possible_candidates));
     cv_printf("  settled without the solver: %llu inherited from proved requirements, %llu proved by probing, "
-              "%llu refuted by repaired models (%llu tried, %llu of them from sampled models)\n",
-              u(b.inherited), u(b.proved_by_probing), u(b.refuted_by_repair), u(b.repairs), u(b.sample_repairs));
+              "%llu refuted by repaired models (%llu tried, %llu of them from sampled models), %llu refuted by "
+              "the models of %llu hubs (%llu made for them)\n",
+              u(b.inherited), u(b.proved_by_probing), u(b.refuted_by_repair), u(b.repairs), u(b.sample_repairs),
+              u(b.refuted_by_hub), u(b.hubs), u(b.hub_models));
     cv_printf("  sent to the solver: %llu candidates, %llu proved, %llu refuted\n", u(b.candidates_to_solver),
               u(b.proved_candidates), u(b.refuted_candidates));
 }

@@ -22,6 +22,7 @@
 #include "graphwright/solve/coverage.h"
 #include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
+#include "graphwright/solve/hub_store.h"
 #include "graphwright/solve/mig.h"
 #include "graphwright/solve/repair.h"
 #include "keelscan/keelscan.h"
@@ -218,6 +219,11 @@ struct BuildWorker {
     uint64_t completed = 0;
     double completion_seconds = 0;
 
+    std::vector<uint8_t> hub_sample;      // a model made for a hub
+    std::vector<uint64_t> model_bits, hub_bits;  // true variables of the sample, of a hub model
+    uint64_t hub_models = 0;
+    uint64_t refuted_by_hub = 0;
+
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
 
@@ -255,6 +261,10 @@ constexpr size_t kSampleRepairFailures = 16;
 // Completing a steered model by repairs takes at most this many flips beyond the literals the
 // solver assigned.
 constexpr size_t kCompletionBudget = 256;
+// Models made for each new hub, greedy toward every queried variable true whose job has not
+// started: one, as it costs a solver call over the whole formula, and the steered models that
+// refute the hub later are added for free.
+constexpr int kHubModels = 1;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -272,6 +282,7 @@ struct Run {
     std::vector<int32_t> unit_of;  // per literal code, for jobs of valid variables
     std::vector<int32_t> rank;     // per literal code: position of its job in the schedule
     std::unique_ptr<ResultStore> store;
+    std::unique_ptr<HubStore> hubs;
     std::unique_ptr<CoveragePool> coverage;
     // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
     // the first job needs a solver, as graph jobs often need none.
@@ -477,6 +488,10 @@ struct Run {
         }
         if (w.known.has(code_of(f))) {
             ++w.inherited;
+            return;
+        }
+        if (const HubStore::Hub* h = hubs->find(code_of(f)); h && HubStore::holds(*h, a)) {
+            ++w.refuted_by_hub;
             return;
         }
         if (w.pool->refutes(a, f)) {
@@ -759,6 +774,46 @@ struct Run {
         return &w.complete;
     }
 
+    // A new hub f gets models where f is false that hold many job literals still to come.
+    int fill_hub(BuildWorker& w, HubStore::Hub& h, int32_t f) {
+        const ScopedSeconds timer(w.pool_thread_seconds);
+        if (w.cover_order.empty()) w.cover_order = valid_queried;
+        for (int i = 0; i < kHubModels; ++i) {
+            std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
+            w.against.clear();
+            for (int32_t v : w.cover_order)
+                if (!store->done(code_of(v)) && !store->running(code_of(v))) w.against.push_back(-v);
+            w.assumption.assign(1, -f);
+            ++w.seed_models;
+            // Not completed by repairs: with this many steered literals, completions mostly fail.
+            if (const int r = w.api->sample_model(w.assumption, w.against, w.hub_sample)) return r;
+            ++w.solver_solutions;
+            ++w.hub_models;
+            hubs->bits_of(w.hub_sample, w.hub_bits);
+            HubStore::add(h, w.hub_bits);
+        }
+        return 0;
+    }
+
+    // The candidates that the sampled model refutes: hubs among them take the model, and a
+    // literal that keeps needing such a model turns into a hub.
+    int note_sampled_refutations(BuildWorker& w) {
+        bool bits_ready = false;
+        for (int32_t f : w.candidates) {
+            if ((w.sample[std::abs(f)] != 0) == (f > 0)) continue;
+            const int32_t fc = code_of(f);
+            HubStore::Hub* h = hubs->find(fc);
+            const bool fresh = !h && (h = hubs->count(fc)) != nullptr;
+            if (!h) continue;
+            if (!bits_ready) hubs->bits_of(w.sample, w.model_bits);
+            bits_ready = true;
+            HubStore::add(*h, w.model_bits);
+            if (fresh)
+                if (const int r = fill_hub(w, *h, f)) return r;
+        }
+        return 0;
+    }
+
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
         if (const int r = attach_solver(w)) return r;
@@ -814,6 +869,7 @@ struct Run {
             if (r != 0) return r;
             ++w.solver_solutions;
             w.pool->add(w.sample);
+            if (const int rh = note_sampled_refutations(w)) return rh;
             const size_t before = w.candidates.size();
             const bool few = refute_by_model(w, w.sample, w.refuted_by_witness);
             if (w.repair && !w.candidates.empty() && w.candidates.size() < before)
@@ -1225,6 +1281,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     schedule(run, n, mig.get());
     run.store = std::make_unique<ResultStore>(n);
     if (mig) {
+        run.hubs = std::make_unique<HubStore>(n, 2 * static_cast<size_t>(n) + 2, options.hub_after);
         for (auto it = run.jobs.rbegin(); it != run.jobs.rend(); ++it)
             if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
         // Room for every model that filling the pool may make, within the pool's limits.
@@ -1351,6 +1408,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.forced_by_propagation += w->forced_by_propagation;
         result.literals_in_reach += w->literals_in_reach;
         result.refuted_by_witness += w->refuted_by_witness;
+        result.refuted_by_hub += w->refuted_by_hub;
+        result.hub_models += w->hub_models;
         result.repairs += w->repairs;
         result.refuted_by_repair += w->refuted_by_repair;
         result.sample_repairs += w->sample_repairs;
@@ -1374,6 +1433,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.pool_thread_seconds += w->pool_thread_seconds;
     }
     workers.clear();
+    result.hubs = run.hubs ? run.hubs->hubs() : 0;
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
     }

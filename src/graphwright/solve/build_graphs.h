@@ -27,6 +27,10 @@ struct GraphBuildOptions {
     // Steered models are completed by repairs when the solvers keep at least this many
     // variables; the solver completes those of smaller formulas faster.
     uint64_t complete_from = 2048;
+    // A candidate literal that this many steered models had to refute becomes a hub: models
+    // where it is false are kept for good, and refute it for every job literal true in one.
+    // 0: never.
+    uint32_t hub_after = 16;
     // The run's stop request and progress line; null: none to stop, progress by `progress`.
     // A stop ends the loop, also inside a long solver call, with status 130.
     cv::RunControl* control = nullptr;
@@ -58,6 +62,9 @@ struct GraphBuildResult {
     uint64_t forced_by_propagation = 0;
     uint64_t literals_in_reach = 0;
     uint64_t refuted_by_witness = 0;
+    uint64_t refuted_by_hub = 0;  // ... by the models of hubs
+    uint64_t hubs = 0;
+    uint64_t hub_models = 0;      // models made for new hubs (seed models too)
     uint64_t repairs = 0;            // candidates a job tried to refute by flipping a model
     uint64_t refuted_by_repair = 0;  // ... and candidates refuted that way
     uint64_t sample_repairs = 0;     // of the repairs, those started from a sampled model

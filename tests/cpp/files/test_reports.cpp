@@ -200,7 +200,8 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
     Json m = mig_section(b);
     EXPECT_EQ(keys(m), (Strings{"clauses", "strong_edges", "weak_edges", "jobs", "jobs_without_solver",
                                 "possible_candidates", "forced_by_propagation", "literals_in_reach",
-                                "refuted_by_witness", "repairs", "refuted_by_repair", "sample_repairs",
+                                "refuted_by_witness", "refuted_by_hub", "hubs", "hub_models", "repairs",
+                                "refuted_by_repair", "sample_repairs",
                                 "repaired_pool_models", "completions", "completed_samples",
                                 "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
@@ -310,6 +311,9 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
     b.repairs = 19;
     b.refuted_by_repair = 18;
     b.sample_repairs = 7;
+    b.refuted_by_hub = 21;
+    b.hubs = 22;
+    b.hub_models = 23;
     b.completions = 3;
     b.completed_samples = 2;
     b.completion_thread_seconds = 0.0625;
@@ -346,7 +350,8 @@ TEST(ConsoleReport, DetailLinesAndTimeTable) {
               "made by repair; 2 of 3 sampled models completed by repair\n"
               "  literals: 11 forced by propagation, 12 in reach, 13 refuted by witnesses (of 50 without the MIG)\n"
               "  settled without the solver: 15 inherited from proved requirements, 17 proved by probing, 18 refuted "
-              "by repaired models (19 tried, 7 of them from sampled models)\n"
+              "by repaired models (19 tried, 7 of them from sampled models), 21 refuted by the models of 22 hubs "
+              "(23 made for them)\n"
               "  sent to the solver: 14 candidates, 10 proved, 4 refuted\n");
 }
 

@@ -106,10 +106,13 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
         {"plain, 1 thread", options(1, false)},  {"plain, 2 threads", options(2, false)},
         {"simple, graph", options(2, true, "simple")}, {"rush", options(2, true, "rush")},
         {"graph, models completed by repairs", options(2, true)},
+        {"graph, hubs after one steered refutation", options(2, true)},
+        {"graph, 1 thread, hubs after one steered refutation", options(1, true)},
     };
-    configs.back().o.complete_from = 0;
+    configs[6].o.complete_from = 0;
+    configs[7].o.hub_after = configs[8].o.hub_after = 1;
     std::mt19937 rng(3);
-    uint64_t completed = 0;
+    uint64_t completed = 0, by_hubs = 0;
     for (int round = 0; round < 40; ++round) {
         const int n = 4 + round % 11;
         std::vector<uint32_t> models;
@@ -151,9 +154,11 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
             EXPECT_EQ(r.jobs_without_solver == r.jobs, r.solver_calls == 0);
             // The solvers' formula is made only for a run that calls a solver.
             EXPECT_EQ(r.solver_formula, r.solver_calls > 0);
-            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.refuted_by_repair + r.proved_by_probing +
-                          r.candidates_to_solver,
+            EXPECT_EQ(r.inherited + r.refuted_by_witness + r.refuted_by_hub + r.refuted_by_repair +
+                          r.proved_by_probing + r.candidates_to_solver,
                       r.literals_in_reach);
+            EXPECT_LE(r.hub_models, r.seed_models);
+            EXPECT_EQ(r.hubs > 0, r.hub_models > 0);
             EXPECT_EQ(r.proved_candidates + r.refuted_candidates, r.candidates_to_solver);
             EXPECT_LE(r.proved_by_probing, r.probes);
             EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
@@ -166,9 +171,11 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
                 EXPECT_EQ(r.completions, 0u);  // small formulas
             }
             completed += r.completed_samples;
+            by_hubs += r.refuted_by_hub;
         }
     }
     EXPECT_GT(completed, 0u);  // some steered models were completed by repairs
+    EXPECT_GT(by_hubs, 0u);    // and hubs refuted candidates
 }
 
 // Long requires chains with cycles, conflicts and longer clauses that force literals no
@@ -216,12 +223,15 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
     const GraphBuildResult expect = build_graphs(f, bb, queried, plain);
     ASSERT_EQ(expect.status, 0) << expect.message;
     ASSERT_GT(expect.excludes.size(), 0u);
+    uint64_t by_hubs = 0;
     for (int threads : {1, 2})
-        for (bool complete : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << threads << " thread(s)" << (complete ? ", completed" : ""));
+        for (int way : {0, 1, 2}) {  // as it comes, completed by repairs, hubs early
+            const bool complete = way == 1;
+            SCOPED_TRACE(::testing::Message() << threads << " thread(s), way " << way);
             GraphBuildOptions o = options(threads, true);
             o.or_graph = false;
             if (complete) o.complete_from = 0;
+            if (way == 2) o.hub_after = 1;
             const GraphBuildResult r = build_graphs(f, bb, queried, o);
             ASSERT_EQ(r.status, 0) << r.message;
             EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
@@ -234,7 +244,9 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
                     EXPECT_GT(2 * r.completed_samples, r.completions);
                 }
             }
+            by_hubs += r.refuted_by_hub;
         }
+    EXPECT_GT(by_hubs, 0u);
 }
 
 // Requirements that neither propagation nor a failed-literal probe shows: a forces f through
