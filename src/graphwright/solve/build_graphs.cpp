@@ -490,7 +490,7 @@ struct Run {
             ++w.inherited;
             return;
         }
-        if (const HubStore::Hub* h = hubs->find(code_of(f)); h && HubStore::holds(*h, a)) {
+        if (const HubStore::Hub* h = hubs ? hubs->find(code_of(f)) : nullptr; h && HubStore::holds(*h, a)) {
             ++w.refuted_by_hub;
             return;
         }
@@ -798,6 +798,7 @@ struct Run {
     // The candidates that the sampled model refutes: hubs among them take the model, and a
     // literal that keeps needing such a model turns into a hub.
     int note_sampled_refutations(BuildWorker& w) {
+        if (!hubs) return 0;
         bool bits_ready = false;
         for (int32_t f : w.candidates) {
             if ((w.sample[std::abs(f)] != 0) == (f > 0)) continue;
@@ -1281,7 +1282,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     schedule(run, n, mig.get());
     run.store = std::make_unique<ResultStore>(n);
     if (mig) {
-        run.hubs = std::make_unique<HubStore>(n, 2 * static_cast<size_t>(n) + 2, options.hub_after);
+        // Without clauses of three or more literals, propagation leaves no candidates to sample.
+        if (mig->weak_edges > 0)
+            run.hubs = std::make_unique<HubStore>(n, 2 * static_cast<size_t>(n) + 2, options.hub_after);
         for (auto it = run.jobs.rbegin(); it != run.jobs.rend(); ++it)
             if (run.valid_variable(std::abs(*it))) run.cover_list.push_back(*it);
         // Room for every model that filling the pool may make, within the pool's limits.
