@@ -259,8 +259,11 @@ constexpr size_t kRepairDrift = 256;
 constexpr uint64_t kSampleRepairWarmUp = 1024;
 constexpr size_t kSampleRepairFailures = 16;
 // Completing a steered model by repairs takes at most this many flips beyond the literals the
-// solver assigned.
-constexpr size_t kCompletionBudget = 256;
+// solver assigned, within this many clause updates. On a kernel formula nine in ten completions
+// that succeed take fewer flips than that, and a completion that fails is given up before its
+// flips of options with thousands of clauses cost more than the solver's own rest of the model.
+constexpr size_t kCompletionBudget = 32;
+constexpr size_t kCompletionWork = size_t{1} << 17;
 // Models made for each new hub, greedy toward every queried variable true whose job has not
 // started: one, as it costs a solver call over the whole formula, and the steered models that
 // refute the hub later are added for free.
@@ -759,7 +762,8 @@ struct Run {
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
-        if (!r.make_all_true(assigned, kCompletionBudget, repair_start_work)) return false;
+        if (!r.make_all_true(assigned, kCompletionBudget, std::min(kCompletionWork, repair_start_work)))
+            return false;
         ++w.completed;
         model = r.model();
         return true;
