@@ -493,7 +493,8 @@ struct Run {
             ++w.inherited;
             return;
         }
-        if (const HubStore::Hub* h = hubs ? hubs->find(code_of(f)) : nullptr; h && HubStore::holds(*h, a)) {
+        const HubStore::Hub* hub = hubs ? hubs->find(code_of(f)) : nullptr;
+        if (hub && HubStore::holds(*hub, a)) {
             ++w.refuted_by_hub;
             return;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "graphwright/solve/hub_store.h"
@@ -61,8 +62,11 @@ TEST(HubStore, OneCallerMakesEachHub) {
 
     HubStore shared(n, 2 * n + 2, 1000);
     int made[2] = {0, 0};
-    std::thread t0([&] { for (int i = 0; i < 1000; ++i) made[0] += shared.count(Mig::code(7)) != nullptr; });
-    std::thread t1([&] { for (int i = 0; i < 1000; ++i) made[1] += shared.count(Mig::code(7)) != nullptr; });
+    auto count_often = [&](int& hubs_made) {
+        for (int i = 0; i < 1000; ++i) hubs_made += shared.count(Mig::code(7)) != nullptr;
+    };
+    std::thread t0(count_often, std::ref(made[0]));
+    std::thread t1(count_often, std::ref(made[1]));
     t0.join();
     t1.join();
     EXPECT_EQ(made[0] + made[1], 1);
