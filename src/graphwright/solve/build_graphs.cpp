@@ -266,8 +266,11 @@ constexpr size_t kCompletionBudget = 32;
 constexpr size_t kCompletionWork = size_t{1} << 17;
 // Models made for each new hub, greedy toward every queried variable true whose job has not
 // started: one, as it costs a solver call over the whole formula, and the steered models that
-// refute the hub later are added for free.
+// refute the hub later are added for free. A worker makes them only while it has made at least
+// this many steered models for each: where one steered model refutes hundreds of candidates,
+// many literals turn into hubs, and a few steered models do what their models would.
 constexpr int kHubModels = 1;
+constexpr uint64_t kSampledPerHubModel = 4;
 
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
@@ -814,7 +817,7 @@ struct Run {
             if (!bits_ready) hubs->bits_of(w.sample, w.model_bits);
             bits_ready = true;
             HubStore::add(*h, w.model_bits);
-            if (fresh)
+            if (fresh && kSampledPerHubModel * w.hub_models < w.sampled_models)
                 if (const int r = fill_hub(w, *h, f)) return r;
         }
         return 0;

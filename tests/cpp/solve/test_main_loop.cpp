@@ -159,6 +159,7 @@ TEST(BuildGraphs, RelationsMatchBruteForceInEveryConfiguration) {
                       r.literals_in_reach);
             EXPECT_LE(r.hub_models, r.seed_models);
             EXPECT_EQ(r.hubs > 0, r.hub_models > 0);
+            EXPECT_LE(r.hub_models, r.hubs);
             EXPECT_EQ(r.proved_candidates + r.refuted_candidates, r.candidates_to_solver);
             EXPECT_LE(r.proved_by_probing, r.probes);
             EXPECT_EQ(r.possible_candidates, (q * (q - 1) / 2 + q * (q - 1)) * 2);
