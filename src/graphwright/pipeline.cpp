@@ -29,6 +29,9 @@ namespace {
 
 bool is_kept(Decision d) { return d == Decision::KEPT || d == Decision::PENDING; }
 
+// Graphs of fewer links are set as rows and written on one thread: a second costs more.
+constexpr size_t kSideBySideLinks = size_t{1} << 16;
+
 std::string join(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& s : items) out += (out.empty() ? "" : ", ") + s;
@@ -222,11 +225,12 @@ void Run::choose_vertices() {
     bool same_numbers = true;
     for (int32_t v = 1; v <= n && same_numbers; ++v) same_numbers = node_of_[v] == v;
     auto renumber = [&](std::vector<VarPair>& from, std::vector<Link>& to) {
-        size_t kept = 0;
-        if (!same_numbers)
+        if (!same_numbers) {
+            size_t kept = 0;
             for (const VarPair& p : from)
                 if (node_of_[p.first] && node_of_[p.second]) from[kept++] = {node_of_[p.first], node_of_[p.second]};
-        if (!same_numbers) from.resize(kept);
+            from.resize(kept);
+        }
         to = std::move(from);
     };
     renumber(build_.requires, result_.requires);
@@ -296,7 +300,6 @@ std::vector<VariableRow> Run::variable_rows(bool classify_only) const {
 // release_rows writes them again from the rows for the caller. Other lists, and runs that need
 // the lists on the way, keep to them.
 void Run::hold_rows() {
-    constexpr size_t kSideBySideLinks = size_t{1} << 16;
     const int32_t n = int32_t(result_.node_names.size());
     const double budget = 1e9 * opts_.run.max_matrix_memory_gb;
     const bool minimal = opts_.output.minimal || opts_.output.kernel, check = opts_.output.check;
@@ -357,7 +360,6 @@ void Run::release_rows() {
 // turn: a thread costs more than they take.
 bool Run::write_requires_and_excludes(std::string& error, const std::function<void()>& after_requires,
                                       const std::function<void()>& after_excludes) {
-    constexpr int64_t kSideBySideLinks = int64_t{1} << 16;
     const std::vector<std::string>& names = result_.node_names;
     AtomicFile requires_file(prefix_ + "__requires.net"), excludes_file(prefix_ + "__excludes.net");
     std::string requires_error;
@@ -368,7 +370,7 @@ bool Run::write_requires_and_excludes(std::string& error, const std::function<vo
                           : format_pajek(file, names, links, directed, message);
     };
     side_by_side(
-        opts_.run.threads > 1 && std::min(arcs_, edges_) >= kSideBySideLinks,
+        opts_.run.threads > 1 && size_t(std::min(arcs_, edges_)) >= kSideBySideLinks,
         [&] {
             requires_ok = format(requires_file, result_.requires, requires_rows_, true, requires_error);
             if (requires_ok && after_requires) after_requires();

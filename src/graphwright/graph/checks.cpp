@@ -48,9 +48,7 @@ public:
             csr_ = Csr::from_links(n, links, symmetric);
             return;
         }
-        owned_ = std::make_unique<BitMatrix>(n);
-        for (const Link& l : links) owned_->set(l.first - 1, l.second - 1);
-        if (symmetric) owned_->mirror();
+        owned_ = std::make_unique<BitMatrix>(BitMatrix::from_links(n, links, symmetric));
         matrix_ = owned_.get();
         find_spans();
     }
@@ -97,6 +95,7 @@ public:
     Links links(bool symmetric) const { return matrix_ ? matrix_->links(symmetric) : Links(); }
     int32_t lo(int32_t v) const { return lo_[v]; }
     int32_t hi(int32_t v) const { return hi_[v]; }
+    std::vector<int32_t> lengths() const { return matrix_->lengths(lo_, hi_); }
 
     template <class Visit>
     void each(int32_t v, Visit visit) const {
@@ -166,9 +165,7 @@ bool laws_proved(const Relation& d, const Relation& c, int32_t threads) {
     const BitMatrix& m = *d.matrix();
     const BitMatrix* conflicts = c.matrix();
     const int32_t n = m.n;
-    std::vector<int32_t> length(size_t(n), 0);
-    for (int32_t v = 0; v < n; ++v)
-        for (int32_t w = d.lo(v); w < d.hi(v); ++w) length[v] += __builtin_popcountll(m.row(v)[w]);
+    const std::vector<int32_t> length = d.lengths();
     // Row x of r holds nothing but v outside row v.
     auto within = [](const Relation& r, int32_t x, int32_t v) {
         const uint64_t* rx = r.matrix()->row(x);

@@ -272,6 +272,13 @@ void BitMatrix::spans(std::vector<int32_t>& lo, std::vector<int32_t>& hi) const 
     }
 }
 
+std::vector<int32_t> BitMatrix::lengths(const std::vector<int32_t>& lo, const std::vector<int32_t>& hi) const {
+    std::vector<int32_t> length(size_t(n), 0);
+    for (int32_t v = 0; v < n; ++v)
+        for (int32_t w = lo[v]; w < hi[v]; ++w) length[v] += __builtin_popcountll(row(v)[w]);
+    return length;
+}
+
 size_t BitMatrix::count() const {
     size_t c = 0;
     for (uint64_t w : bits) c += size_t(__builtin_popcountll(w));
@@ -286,6 +293,13 @@ Links BitMatrix::links(bool symmetric) const {
         for (int32_t k = 0, e = columns(i, symmetric ? i + 1 : 0, cols.data()); k < e; ++k)
             out.emplace_back(i + 1, cols[k]);
     return out;
+}
+
+BitMatrix BitMatrix::from_links(int32_t size, const Links& links, bool symmetric) {
+    BitMatrix m(size);
+    for (const Link& l : links) m.set(l.first - 1, l.second - 1);
+    if (symmetric) m.mirror();
+    return m;
 }
 
 BitMatrix BitMatrix::from_csr(const Csr& csr) {

@@ -70,6 +70,8 @@ struct BitMatrix {
     // cost no memory and no pass. Of a symmetric relation, rows from there on stay empty.
     BitMatrix(int32_t n, int32_t columns);
     static BitMatrix from_csr(const Csr& csr);
+    // The rows of a list of 1-based links in any order; a symmetric one is mirrored.
+    static BitMatrix from_links(int32_t n, const Links& links, bool symmetric);
 
     bool get(int32_t i, int32_t j) const { return j < words * 64 && ((row(i)[j >> 6] >> (j & 63)) & 1u); }
     void set(int32_t i, int32_t j) { row(i)[j >> 6] |= uint64_t(1) << (j & 63); }
@@ -91,6 +93,8 @@ struct BitMatrix {
     size_t count() const;
     // The words [lo, hi) of each row that hold its bits; 0, 0 for an empty row.
     void spans(std::vector<int32_t>& lo, std::vector<int32_t>& hi) const;
+    // The number of bits of each row, counted in the words that spans() gave.
+    std::vector<int32_t> lengths(const std::vector<int32_t>& lo, const std::vector<int32_t>& hi) const;
     // The links of the rows in order; when symmetric, only those with the smaller end first.
     Links links(bool symmetric) const;
     // Bytes a matrix of n rows would take: callers compare this with the memory limit.

@@ -141,10 +141,9 @@ namespace {
 // The words of each row that can hold its bits, and the row's length.
 struct RowSpans {
     std::vector<int32_t> lo, hi, length;
-    explicit RowSpans(const BitMatrix& m) : length(size_t(m.n), 0) {
+    explicit RowSpans(const BitMatrix& m) {
         m.spans(lo, hi);
-        for (int32_t v = 0; v < m.n; ++v)
-            for (int32_t w = lo[v]; w < hi[v]; ++w) length[v] += __builtin_popcountll(m.row(v)[w]);
+        length = m.lengths(lo, hi);
     }
 };
 
@@ -302,9 +301,7 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     if (!form.sparse) {
         // The sorted pairs are the rows already: adjacency rows beside them would cost half as
         // much memory again.
-        BitMatrix d(m);
-        for (const Link& l : req) d.set(l.first - 1, l.second - 1);
-        form.skeleton = skeleton_of_rows(d);
+        form.skeleton = skeleton_of_rows(BitMatrix::from_links(m, req, false));
     }
     if (form.sparse || atleastone) {
         Csr r = Csr::from_links(m, req, false);
@@ -329,10 +326,7 @@ MinimalForm compute_minimal(int32_t, const AtomicSets& sets, const Links& requir
     const Csr skeleton = Csr::from_links(m, form.skeleton, false);
     const Links& conflicts = links_of_sets(sets, excludes, true, storage);
     if (!form.sparse) {
-        BitMatrix c(m);
-        for (const Link& l : conflicts) c.set(l.first - 1, l.second - 1);
-        c.mirror();
-        form.primitive_conflicts = primitive_conflicts_of_rows(c, skeleton);
+        form.primitive_conflicts = primitive_conflicts_of_rows(BitMatrix::from_links(m, conflicts, true), skeleton);
     } else {
         Csr e = Csr::from_links(m, conflicts, true);
         Links().swap(storage);
