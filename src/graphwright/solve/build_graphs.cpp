@@ -164,6 +164,7 @@ struct BuildWorker {
     std::unique_ptr<ModelRepair> repair;
     std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
+    RepairBudget repair_budget;  // of the candidate repairs
     std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
     std::vector<int32_t> against;
     std::vector<uint64_t> same, value;  // what the coverage pool leaves of the current job
@@ -246,7 +247,7 @@ constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
-// better. Making the job's literal true, once a job, may take more updates than a candidate, up
+// better (and each worker's limits shrink to what its successful repairs take). Making the job's literal true, once a job, may take more updates than a candidate, up
 // to twice as many as the formula has clauses (a solver's model passes over each about once),
 // between the two limits below. A worker goes back to its model with few variables true once
 // this many flips have moved it away.
@@ -677,7 +678,8 @@ struct Run {
     // One repair that makes candidate f false with a kept true; a failure shadows what f forces.
     bool repair_one(BuildWorker& w, ModelRepair& r, int32_t a, int32_t f) {
         ++w.repairs;
-        if (r.make_true(-f, a, kRepairBudget, kRepairWork)) {
+        if (r.make_true(-f, a, w.repair_budget.flips(), w.repair_budget.work())) {
+            w.repair_budget.succeeded(r.last_flips(), r.last_work());
             ++w.refuted_by_repair;
             return true;
         }
@@ -1313,6 +1315,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         auto w = std::make_unique<BuildWorker>();
         w->code_bits.assign((2 * static_cast<size_t>(n) + 2 + 63) / 64, 0);
         if (mig) {
+            w->repair_budget = RepairBudget(kRepairBudget, kRepairWork);
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(n);
             w->rng.seed(static_cast<uint32_t>(i) + 1);

@@ -124,7 +124,10 @@ void ModelRepair::release() {
 }
 
 bool ModelRepair::make_true(int32_t lit, int32_t keep, size_t budget, size_t work) {
-    if (value(lit)) return true;
+    if (value(lit)) {
+        last_flips_ = last_work_ = 0;
+        return true;
+    }
     begin_attempt();
     if (clauses_of(lit) > work) return false;
     set(lit);
@@ -201,9 +204,43 @@ bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size
         return false;
     }
     drift_ += trail_.size();
+    last_flips_ = trail_.size();
+    last_work_ = work_;
     trail_.clear();
     broken_.clear();
     return true;
+}
+
+namespace {
+constexpr size_t kBudgetRing = 1024;     // recent successes kept
+constexpr size_t kBudgetWarmUp = 128;    // successes before the limits move
+constexpr size_t kBudgetEvery = 64;      // successes between two updates
+constexpr size_t kBudgetQuantile = 90;   // percent
+constexpr size_t kBudgetMargin = 3;
+constexpr size_t kBudgetLeastFlips = 16;
+constexpr size_t kBudgetLeastWork = 1024;
+
+size_t quantile(std::vector<uint32_t> values) {
+    const size_t k = values.size() * kBudgetQuantile / 100;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(k), values.end());
+    return values[k];
+}
+}  // namespace
+
+void RepairBudget::succeeded(size_t flips, size_t work) {
+    const auto clip = [](size_t x) { return static_cast<uint32_t>(std::min<size_t>(x, UINT32_MAX)); };
+    if (recent_flips_.size() < kBudgetRing) {
+        recent_flips_.push_back(clip(flips));
+        recent_work_.push_back(clip(work));
+    } else {
+        recent_flips_[seen_ % kBudgetRing] = clip(flips);
+        recent_work_[seen_ % kBudgetRing] = clip(work);
+    }
+    if (++seen_ < kBudgetWarmUp || seen_ % kBudgetEvery != 0) return;
+    flips_ = std::clamp(kBudgetMargin * quantile(recent_flips_), std::min(kBudgetLeastFlips, max_flips_),
+                        max_flips_);
+    work_ = std::clamp(kBudgetMargin * quantile(recent_work_), std::min(kBudgetLeastWork, max_work_),
+                       max_work_);
 }
 
 }  // namespace graphwright

@@ -62,6 +62,9 @@ public:
     void release();
     // Variables flipped by successful repairs since the last load.
     size_t drift() const { return drift_; }
+    // Flips and clause updates of the last attempt that succeeded.
+    size_t last_flips() const { return last_flips_; }
+    size_t last_work() const { return last_work_; }
 
 private:
     void set(int32_t lit);  // lit becomes true
@@ -97,7 +100,28 @@ private:
     size_t false_clauses_ = 0;
     size_t work_ = 0;
     size_t drift_ = 0;
+    size_t last_flips_ = 0, last_work_ = 0;
     bool loaded_ = false;
+};
+
+// The limits of one worker's candidate repairs. A repair that fails mostly runs into its limit,
+// and on most formulas the failures cost several times what the successes do: once enough
+// repairs have succeeded, each limit is a few times what nine in ten of the recent successes
+// took, within the fixed ones.
+class RepairBudget {
+public:
+    RepairBudget() = default;
+    RepairBudget(size_t flips, size_t work)
+        : max_flips_(flips), max_work_(work), flips_(flips), work_(work) {}
+
+    size_t flips() const { return flips_; }
+    size_t work() const { return work_; }
+    void succeeded(size_t flips, size_t work);
+
+private:
+    size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0;
+    std::vector<uint32_t> recent_flips_, recent_work_;  // a ring of the recent successes
+    size_t seen_ = 0;
 };
 
 }  // namespace graphwright
