@@ -683,6 +683,7 @@ struct Run {
             ++w.refuted_by_repair;
             return true;
         }
+        w.repair_budget.failed();
         shadow(w, a, f);
         return false;
     }

@@ -213,8 +213,8 @@ bool ModelRepair::mend(uint32_t locked_a, uint32_t locked_b, size_t budget, size
 
 namespace {
 constexpr size_t kBudgetRing = 1024;     // recent successes kept
-constexpr size_t kBudgetWarmUp = 128;    // successes before the limits move
-constexpr size_t kBudgetEvery = 64;      // successes between two updates
+constexpr size_t kBudgetWarmUp = 32;     // successes before the limits move
+constexpr size_t kBudgetEvery = 16;      // successes between two updates
 constexpr size_t kBudgetQuantile = 90;   // percent
 constexpr size_t kBudgetMargin = 3;
 constexpr size_t kBudgetLeastFlips = 16;
@@ -237,6 +237,11 @@ void RepairBudget::succeeded(size_t flips, size_t work) {
         recent_work_[seen_ % kBudgetRing] = clip(work);
     }
     if (++seen_ < kBudgetWarmUp || seen_ % kBudgetEvery != 0) return;
+    if (4 * failures_ <= seen_) {
+        flips_ = max_flips_;
+        work_ = max_work_;
+        return;
+    }
     flips_ = std::clamp(kBudgetMargin * quantile(recent_flips_), std::min(kBudgetLeastFlips, max_flips_),
                         max_flips_);
     work_ = std::clamp(kBudgetMargin * quantile(recent_work_), std::min(kBudgetLeastWork, max_work_),

@@ -105,9 +105,10 @@ private:
 };
 
 // The limits of one worker's candidate repairs. A repair that fails mostly runs into its limit,
-// and on most formulas the failures cost several times what the successes do: once enough
-// repairs have succeeded, each limit is a few times what nine in ten of the recent successes
-// took, within the fixed ones.
+// so where many fail, the failures cost several times what the successes do: once enough
+// repairs have succeeded, and more than one in five failed, each limit is a few times what nine
+// in ten of the recent successes took, within the fixed ones. Where few fail, cutting the
+// limits would only lose successes.
 class RepairBudget {
 public:
     RepairBudget() = default;
@@ -117,11 +118,12 @@ public:
     size_t flips() const { return flips_; }
     size_t work() const { return work_; }
     void succeeded(size_t flips, size_t work);
+    void failed() { ++failures_; }
 
 private:
     size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0;
     std::vector<uint32_t> recent_flips_, recent_work_;  // a ring of the recent successes
-    size_t seen_ = 0;
+    size_t seen_ = 0, failures_ = 0;
 };
 
 }  // namespace graphwright

@@ -131,26 +131,46 @@ TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
     EXPECT_GT(refused, 200);
 }
 
-// The limits follow the recent successes, a few times what most of them took, but never leave
-// the range between the least limits and the fixed ones: a budget that grew past the fixed limit
-// would let failures cost more than before, one that fell to nothing would refuse every repair.
-TEST(RepairBudget, FollowsTheSuccessesWithinTheFixedLimits) {
+// Where many repairs fail, the limits follow the recent successes, a few times what most of
+// them took, but never leave the range between the least limits and the fixed ones: a budget
+// past the fixed limit would let failures cost more than before, one that fell to nothing would
+// refuse every repair. Where few fail, the fixed limits stay.
+TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
     graphwright::RepairBudget budget(256, 16384);
-    for (int i = 0; i < 100; ++i) budget.succeeded(2, 40);
-    EXPECT_EQ(budget.flips(), 256u) << "too few successes to judge by";
-    EXPECT_EQ(budget.work(), 16384u);
     for (int i = 0; i < 1000; ++i) budget.succeeded(2, 40);
+    EXPECT_EQ(budget.flips(), 256u) << "no failures";
+    EXPECT_EQ(budget.work(), 16384u);
+    for (int i = 0; i < 1000; ++i) {
+        budget.failed();
+        budget.succeeded(2, 40);
+    }
     EXPECT_EQ(budget.flips(), 16u);
     EXPECT_EQ(budget.work(), 1024u);
-    for (int i = 0; i < 1100; ++i) budget.succeeded(i % 10 == 0 ? 250 : 30, i % 10 == 0 ? 16000 : 2000);
+    for (int i = 0; i < 1100; ++i) {
+        budget.failed();
+        budget.succeeded(i % 10 == 0 ? 250 : 30, i % 10 == 0 ? 16000 : 2000);
+    }
     EXPECT_EQ(budget.flips(), 90u) << "three times the ninth decile";
     EXPECT_EQ(budget.work(), 6000u);
-    for (int i = 0; i < 1100; ++i) budget.succeeded(1000, 100000);
+    for (int i = 0; i < 1100; ++i) {
+        budget.failed();
+        budget.succeeded(1000, 100000);
+    }
     EXPECT_EQ(budget.flips(), 256u);
     EXPECT_EQ(budget.work(), 16384u);
 
+    graphwright::RepairBudget early(256, 16384);
+    for (int i = 0; i < 20; ++i) {
+        early.failed();
+        early.succeeded(2, 40);
+    }
+    EXPECT_EQ(early.flips(), 256u) << "too few successes to judge by";
+
     graphwright::RepairBudget small(8, 512);
-    for (int i = 0; i < 1000; ++i) small.succeeded(1, 1);
+    for (int i = 0; i < 1000; ++i) {
+        small.failed();
+        small.succeeded(1, 1);
+    }
     EXPECT_EQ(small.flips(), 8u);
     EXPECT_EQ(small.work(), 512u);
 }
