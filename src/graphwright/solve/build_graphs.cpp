@@ -1,6 +1,7 @@
 #include "graphwright/solve/build_graphs.h"
 
 #include <algorithm>
+#include <array>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -19,6 +20,7 @@
 #include "entry/console.h"
 #include "entry/run_control.h"
 #include "graphwright/dimacs.h"
+#include "graphwright/side_by_side.h"
 #include "graphwright/solve/coverage.h"
 #include "graphwright/solve/eliminate.h"
 #include "graphwright/solve/global_backbone.h"
@@ -120,7 +122,9 @@ public:
         if (!done(code) && !stop.load()) finished_.wait_for(lock, std::chrono::milliseconds(20));
     }
 
-    // For the single-threaded assembly after the join: frees an entry, returning its bytes.
+    // After the join, for the assembly, which reads each entry on one thread only.
+    size_t bytes(int32_t code) const { return forced_[code].bytes(); }
+    // After the join: frees an entry, returning its bytes.
     size_t release(int32_t code) {
         const size_t bytes = forced_[code].bytes();
         forced_[code] = CodeList();
@@ -1150,53 +1154,79 @@ void schedule(Run& run, int32_t n, const Mig* mig) {
 
 // Lists of pairs that may hold tens of millions of entries: counted first, so that each is
 // allocated once at its final size, then filled row by row of the first member and each row
-// sorted.
+// sorted. The jobs are read in two halves at once: each half counts its own pairs per row, and
+// within a row the first half's pairs come first, so that no two writers share a place.
 class PairRows {
 public:
-    PairRows(std::vector<VarPair>& out, int32_t n) : out_(out), end_(static_cast<size_t>(n) + 2, 0) {}
-    void count(int32_t first) { ++end_[static_cast<size_t>(first) + 1]; }
-    void allocate() {
-        for (size_t i = 1; i < end_.size(); ++i) end_[i] += end_[i - 1];
-        out_.resize(end_.back());
+    PairRows(std::vector<VarPair>& out, int32_t n, bool used)
+        : out_(out), start_(static_cast<size_t>(n) + 2, 0) {
+        if (!used) return;
+        for (auto& c : cursor_) c.assign(static_cast<size_t>(n) + 2, 0);
     }
-    void place(int32_t first, int32_t second) { out_[end_[first]++] = {first, second}; }
-    // After every place: end_[v] is where row v ends, and so where row v + 1 starts.
-    void sort_rows() {
-        for (size_t v = 1; v + 1 < end_.size(); ++v) {
-            const auto b = out_.begin() + static_cast<int64_t>(end_[v - 1]);
-            const auto e = out_.begin() + static_cast<int64_t>(end_[v]);
+    void count(int half, int32_t first) { ++cursor_[half][static_cast<size_t>(first)]; }
+    // The cursors turn from counts into places within the row.
+    void allocate() {
+        if (cursor_[0].empty()) return;
+        uint64_t total = 0;
+        for (size_t v = 0; v < start_.size(); ++v) {
+            start_[v] = total;
+            const uint32_t first = cursor_[0][v];
+            total += uint64_t{first} + cursor_[1][v];
+            cursor_[1][v] = first;
+            cursor_[0][v] = 0;
+        }
+        out_.resize(total);
+    }
+    void place(int half, int32_t first, int32_t second) {
+        const size_t v = static_cast<size_t>(first);
+        out_[start_[v] + cursor_[half][v]++] = {first, second};
+    }
+    // The rows of one half of the variables.
+    void sort_rows(int half) {
+        if (cursor_[0].empty()) return;
+        const size_t rows = start_.size() - 1, middle = rows / 2;
+        for (size_t v = half == 0 ? 0 : middle; v < (half == 0 ? middle : rows); ++v) {
+            const auto b = out_.begin() + static_cast<int64_t>(start_[v]);
+            const auto e = out_.begin() + static_cast<int64_t>(start_[v + 1]);
             if (!std::is_sorted(b, e)) std::sort(b, e);
         }
     }
 
 private:
     std::vector<VarPair>& out_;
-    std::vector<uint64_t> end_;
+    std::vector<uint64_t> start_;
+    std::array<std::vector<uint32_t>, 2> cursor_;
 };
 
 // A pair of the other sign is listed by the earlier of its two jobs, and by the later one only
 // when it inherited it: taking it from the earlier one alone gives each pair once. A requires
 // arc comes only from its own job, whose result is sorted. The store's entries are let go as
 // they are read.
-void collect_pairs(Run& run, GraphBuildResult& result) {
+void collect_pairs(Run& run, GraphBuildResult& result, bool parallel) {
     const int32_t n = run.formula.num_variables;
-    PairRows excludes(result.excludes, n), atleastone(result.atleastone, n),
-        crosscheck(result.or_graph_crosscheck, n);
-    size_t arcs = 0;
-    // The store's rows are small blocks of the heap that free() keeps: handed back to the system
-    // every few megabytes, so that the lists filled here take their place instead of adding up.
-    size_t taken = 0;
-    auto hand_back = [&](size_t bytes) {
-        taken += bytes;
-        if (taken < (size_t{1} << 24)) return;
-        taken = 0;
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    };
-    auto visit = [&](bool take, auto&& on_requires, auto&& on_excludes, auto&& on_atleastone,
+    // Only the or-graph has jobs of negative literals.
+    const bool or_graph = run.options.or_graph;
+    PairRows excludes(result.excludes, n, true), atleastone(result.atleastone, n, or_graph),
+        crosscheck(result.or_graph_crosscheck, n, or_graph);
+    // Halves of about the same size in the store.
+    std::vector<int32_t>& queried = run.queried;
+    size_t middle = queried.size();
+    if (parallel) {
+        size_t total = 0, sum = 0;
+        for (int32_t v : queried) total += run.store->bytes(code_of(v)) + run.store->bytes(code_of(-v));
+        for (middle = 0; middle < queried.size() && 2 * sum < total; ++middle)
+            sum += run.store->bytes(code_of(queried[middle])) + run.store->bytes(code_of(-queried[middle]));
+    }
+    const size_t bounds[3] = {0, middle, queried.size()};
+    std::array<size_t, 2> arcs{0, 0};
+    auto visit = [&](int half, bool take, auto&& on_requires, auto&& on_excludes, auto&& on_atleastone,
                      auto&& on_crosscheck) {
-        for (int32_t v : run.queried) {
+        // The store's rows are small blocks of the heap that free() keeps: handed back to the
+        // system every few megabytes, so that the lists filled here take their place instead of
+        // adding up.
+        size_t taken = 0;
+        for (size_t i = bounds[half]; i < bounds[half + 1]; ++i) {
+            const int32_t v = queried[i];
             for (int32_t a : {v, -v}) {
                 if (!run.has_job(a) || !run.valid_variable(v)) continue;
                 run.store->each(code_of(a), [&](int32_t c) {
@@ -1212,26 +1242,43 @@ void collect_pairs(Run& run, GraphBuildResult& result) {
                     else
                         on_crosscheck(u, v);
                 });
-                if (take) hand_back(run.store->release(code_of(a)));
+                if (!take) continue;
+                taken += run.store->release(code_of(a));
+                if (taken < (size_t{1} << 24)) continue;
+                taken = 0;
+#ifdef __GLIBC__
+                malloc_trim(0);
+#endif
             }
         }
     };
-    visit(
-        false, [&](int32_t, int32_t) { ++arcs; }, [&](int32_t x, int32_t) { excludes.count(x); },
-        [&](int32_t x, int32_t) { atleastone.count(x); },
-        [&](int32_t x, int32_t) { crosscheck.count(x); });
-    result.requires.reserve(arcs);
+    auto count = [&](int half) {
+        visit(
+            half, false, [&](int32_t, int32_t) { ++arcs[half]; },
+            [&](int32_t x, int32_t) { excludes.count(half, x); },
+            [&](int32_t x, int32_t) { atleastone.count(half, x); },
+            [&](int32_t x, int32_t) { crosscheck.count(half, x); });
+    };
+    side_by_side(parallel, [&] { count(1); }, [&] { count(0); });
+    result.requires.resize(arcs[0] + arcs[1]);
     excludes.allocate();
     atleastone.allocate();
     crosscheck.allocate();
-    visit(
-        true, [&](int32_t x, int32_t y) { result.requires.emplace_back(x, y); },
-        [&](int32_t x, int32_t y) { excludes.place(x, y); },
-        [&](int32_t x, int32_t y) { atleastone.place(x, y); },
-        [&](int32_t x, int32_t y) { crosscheck.place(x, y); });
-    excludes.sort_rows();
-    atleastone.sort_rows();
-    crosscheck.sort_rows();
+    auto place = [&](int half) {
+        size_t next = half == 0 ? 0 : arcs[0];
+        visit(
+            half, true, [&](int32_t x, int32_t y) { result.requires[next++] = {x, y}; },
+            [&](int32_t x, int32_t y) { excludes.place(half, x, y); },
+            [&](int32_t x, int32_t y) { atleastone.place(half, x, y); },
+            [&](int32_t x, int32_t y) { crosscheck.place(half, x, y); });
+    };
+    side_by_side(parallel, [&] { place(1); }, [&] { place(0); });
+    auto sort = [&](int half) {
+        excludes.sort_rows(half);
+        atleastone.sort_rows(half);
+        crosscheck.sort_rows(half);
+    };
+    side_by_side(parallel, [&] { sort(1); }, [&] { sort(0); });
 }
 
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
@@ -1452,7 +1499,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
     }
-    collect_pairs(run, result);
+    collect_pairs(run, result, planned > 1);
 }
 
 }  // namespace
