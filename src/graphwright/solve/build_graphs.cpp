@@ -251,7 +251,8 @@ constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
-// better (and each worker's limits shrink to what its successful repairs take). Making the job's literal true, once a job, may take more updates than a candidate, up
+// better (and where many repairs fail, each worker's limits shrink to what its successful ones
+// take). Making the job's literal true, once a job, may take more updates than a candidate, up
 // to twice as many as the formula has clauses (a solver's model passes over each about once),
 // between the two limits below. A worker goes back to its model with few variables true once
 // this many flips have moved it away.
@@ -1212,10 +1213,10 @@ void collect_pairs(Run& run, GraphBuildResult& result, bool parallel) {
     std::vector<int32_t>& queried = run.queried;
     size_t middle = queried.size();
     if (parallel) {
+        auto bytes = [&](int32_t v) { return run.store->bytes(code_of(v)) + run.store->bytes(code_of(-v)); };
         size_t total = 0, sum = 0;
-        for (int32_t v : queried) total += run.store->bytes(code_of(v)) + run.store->bytes(code_of(-v));
-        for (middle = 0; middle < queried.size() && 2 * sum < total; ++middle)
-            sum += run.store->bytes(code_of(queried[middle])) + run.store->bytes(code_of(-queried[middle]));
+        for (int32_t v : queried) total += bytes(v);
+        for (middle = 0; middle < queried.size() && 2 * sum < total; ++middle) sum += bytes(queried[middle]);
     }
     const size_t bounds[3] = {0, middle, queried.size()};
     std::array<size_t, 2> arcs{0, 0};
@@ -1260,19 +1261,36 @@ void collect_pairs(Run& run, GraphBuildResult& result, bool parallel) {
             [&](int32_t x, int32_t) { crosscheck.count(half, x); });
     };
     side_by_side(parallel, [&] { count(1); }, [&] { count(0); });
-    result.requires.resize(arcs[0] + arcs[1]);
     excludes.allocate();
     atleastone.allocate();
     crosscheck.allocate();
+    // The second half's arcs wait in blocks of their own, each let go once appended: sizing the
+    // result for both halves at once would write every page of it on this thread first, and one
+    // list for the second half would be held twice at the end.
+    constexpr size_t kBlock = size_t{1} << 20;
+    result.requires.reserve(arcs[0] + arcs[1]);
+    std::vector<std::vector<VarPair>> upper;
     auto place = [&](int half) {
-        size_t next = half == 0 ? 0 : arcs[0];
         visit(
-            half, true, [&](int32_t x, int32_t y) { result.requires[next++] = {x, y}; },
+            half, true,
+            [&](int32_t x, int32_t y) {
+                if (half == 0) {
+                    result.requires.emplace_back(x, y);
+                    return;
+                }
+                if (upper.empty() || upper.back().size() == kBlock)
+                    upper.emplace_back().reserve(kBlock);
+                upper.back().emplace_back(x, y);
+            },
             [&](int32_t x, int32_t y) { excludes.place(half, x, y); },
             [&](int32_t x, int32_t y) { atleastone.place(half, x, y); },
             [&](int32_t x, int32_t y) { crosscheck.place(half, x, y); });
     };
     side_by_side(parallel, [&] { place(1); }, [&] { place(0); });
+    for (std::vector<VarPair>& block : upper) {
+        result.requires.insert(result.requires.end(), block.begin(), block.end());
+        std::vector<VarPair>().swap(block);
+    }
     auto sort = [&](int half) {
         excludes.sort_rows(half);
         atleastone.sort_rows(half);
