@@ -136,41 +136,37 @@ TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
 // past the fixed limit would let failures cost more than before, one that fell to nothing would
 // refuse every repair. Where few fail, the fixed limits stay.
 TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
+    // n successes, the i-th of flips(i) flips and work(i) updates, each after one failure where
+    // `failing`.
+    auto feed = [](graphwright::RepairBudget& b, int n, bool failing, auto flips, auto work) {
+        for (int i = 0; i < n; ++i) {
+            if (failing) b.failed();
+            b.succeeded(flips(i), work(i));
+        }
+    };
+    auto always = [](size_t x) { return [x](int) { return x; }; };
+    auto tenth = [](size_t rare, size_t usual) { return [=](int i) { return i % 10 == 0 ? rare : usual; }; };
+
     graphwright::RepairBudget budget(256, 16384);
-    for (int i = 0; i < 1000; ++i) budget.succeeded(2, 40);
+    feed(budget, 1000, false, always(2), always(40));
     EXPECT_EQ(budget.flips(), 256u) << "no failures";
     EXPECT_EQ(budget.work(), 16384u);
-    for (int i = 0; i < 1000; ++i) {
-        budget.failed();
-        budget.succeeded(2, 40);
-    }
+    feed(budget, 1000, true, always(2), always(40));
     EXPECT_EQ(budget.flips(), 16u);
     EXPECT_EQ(budget.work(), 1024u);
-    for (int i = 0; i < 1100; ++i) {
-        budget.failed();
-        budget.succeeded(i % 10 == 0 ? 250 : 30, i % 10 == 0 ? 16000 : 2000);
-    }
+    feed(budget, 1100, true, tenth(250, 30), tenth(16000, 2000));
     EXPECT_EQ(budget.flips(), 90u) << "three times the ninth decile";
     EXPECT_EQ(budget.work(), 6000u);
-    for (int i = 0; i < 1100; ++i) {
-        budget.failed();
-        budget.succeeded(1000, 100000);
-    }
+    feed(budget, 1100, true, always(1000), always(100000));
     EXPECT_EQ(budget.flips(), 256u);
     EXPECT_EQ(budget.work(), 16384u);
 
     graphwright::RepairBudget early(256, 16384);
-    for (int i = 0; i < 20; ++i) {
-        early.failed();
-        early.succeeded(2, 40);
-    }
+    feed(early, 20, true, always(2), always(40));
     EXPECT_EQ(early.flips(), 256u) << "too few successes to judge by";
 
     graphwright::RepairBudget small(8, 512);
-    for (int i = 0; i < 1000; ++i) {
-        small.failed();
-        small.succeeded(1, 1);
-    }
+    feed(small, 1000, true, always(1), always(1));
     EXPECT_EQ(small.flips(), 8u);
     EXPECT_EQ(small.work(), 512u);
 }
