@@ -633,6 +633,8 @@ struct Run {
         ++w.seed_models;
         if (const int r = w.api->sample_model(w.assumption, w.against, w.repair_base)) return r;
         ++w.solver_solutions;
+        // Jobs go back to it often, after repairs that moved variables with thousands of clauses.
+        if (w.repair->load(w.repair_base)) w.repair->save();
         return 0;
     }
 
@@ -644,7 +646,7 @@ struct Run {
         if (!sparse && r.loaded() && r.drift() <= kRepairDrift &&
             r.make_true(a, 0, kRepairBudget, repair_start_work))
             return true;
-        return r.load(w.repair_base) && r.make_true(a, 0, kRepairBudget, repair_start_work);
+        return r.back_to_saved() && r.make_true(a, 0, kRepairBudget, repair_start_work);
     }
 
     // Refutes the candidates that a few flips of a model make false, with a kept true. A job goes

@@ -111,6 +111,39 @@ bool ModelRepair::load(const std::vector<uint8_t>& model) {
     return loaded_;
 }
 
+void ModelRepair::save() {
+    saved_value_ = value_;
+    saved_clause_ = clause_;
+    saved_breaks_.resize(var_.size());
+    for (size_t v = 0; v < var_.size(); ++v) saved_breaks_[v] = var_[v].breaks;
+    saved_false_ = false_clauses_;
+}
+
+bool ModelRepair::back_to_saved() {
+    if (saved_value_.empty()) return false;
+    // Flipping back what moved updates every clause of each variable that moved: past an eighth
+    // of the formula's clauses, copying them all is cheaper.
+    const size_t n = value_.size();
+    size_t updates = 0;
+    for (size_t v = 1; v < n && updates <= f_.clauses() / 8; ++v)
+        if (value_[v] != saved_value_[v]) updates += var_[v].occurrences;
+    if (updates <= f_.clauses() / 8) {
+        for (size_t v = 1; v < n; ++v)
+            if (value_[v] != saved_value_[v])
+                set(saved_value_[v] ? static_cast<int32_t>(v) : -static_cast<int32_t>(v));
+    } else {
+        value_ = saved_value_;
+        std::copy(saved_clause_.begin(), saved_clause_.end(), clause_.begin());
+        for (size_t v = 0; v < var_.size(); ++v) var_[v].breaks = saved_breaks_[v];
+        false_clauses_ = saved_false_;
+    }
+    trail_.clear();
+    broken_.clear();
+    drift_ = 0;
+    loaded_ = false_clauses_ == 0;
+    return loaded_;
+}
+
 void ModelRepair::hold(const std::vector<int32_t>& lits) {
     release();
     for (int32_t l : lits) var_[l > 0 ? l : -l].held = hold_stamp_;

@@ -45,6 +45,10 @@ public:
     // falsifies a clause, and then nothing else may be asked until a load succeeds.
     bool load(const std::vector<uint8_t>& model);
     bool loaded() const { return loaded_; }
+    // Keeps the current model, so that back_to_saved() returns to it for at most the cost of
+    // copying the clause counts, however far the model has moved since.
+    void save();
+    bool back_to_saved();
     bool value(int32_t lit) const { return (value_[lit > 0 ? lit : -lit] != 0) == (lit > 0); }
     const std::vector<uint8_t>& model() const { return value_; }
 
@@ -102,6 +106,11 @@ private:
     size_t drift_ = 0;
     size_t last_flips_ = 0, last_work_ = 0;
     bool loaded_ = false;
+    // What save() kept.
+    std::vector<uint8_t> saved_value_;
+    std::vector<ClauseState> saved_clause_;
+    std::vector<uint32_t> saved_breaks_;
+    size_t saved_false_ = 0;
 };
 
 // The limits of one worker's candidate repairs. A repair that fails mostly runs into its limit,

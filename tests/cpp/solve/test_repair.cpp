@@ -131,6 +131,48 @@ TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
     EXPECT_GT(refused, 200);
 }
 
+// Going back to a saved model, by flipping what moved (here the two variables outside every
+// clause, whose flips update nothing) or by copying the counts, must leave the counts that
+// loading it would: a repair from there ends in a real model, the one a repairer that loaded
+// the model reaches.
+TEST(ModelRepair, GoesBackToTheSavedModel) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const int n = 4 + round % 9;
+        std::vector<uint32_t> models;
+        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
+        const std::set<uint32_t> is_model(models.begin(), models.end());
+        RepairFormula formula(n + 2, clauses);
+        ModelRepair r(formula), fresh(formula);
+        auto inside = [&](uint32_t mask) { return is_model.count(mask & ((1u << n) - 1)) > 0; };
+        const uint32_t start = models[rng() % models.size()];
+        ASSERT_TRUE(r.load(values_of(n + 2, start)));
+        r.save();
+        for (int step = 0; step < 12; ++step) {
+            // Only the free variables, or repairs anywhere, before going back.
+            for (int k = 0; k < step % 4; ++k) {
+                const int32_t v = step % 2 ? n + 1 + int32_t(rng() % 2) : 1 + int32_t(rng() % (n + 2));
+                r.make_true(rng() % 2 ? v : -v, 0, 8, 1000);
+            }
+            ASSERT_TRUE(r.back_to_saved());
+            ASSERT_EQ(mask_of(r.model()), start);
+            const int32_t v = 1 + int32_t(rng() % n);
+            const int32_t lit = rng() % 2 ? v : -v;
+            ASSERT_TRUE(fresh.load(values_of(n + 2, start)));
+            const bool same = fresh.make_true(lit, 0, 8, 1000);
+            ASSERT_EQ(r.make_true(lit, 0, 8, 1000), same);
+            EXPECT_EQ(mask_of(r.model()), mask_of(fresh.model()));
+            if (same) {
+                EXPECT_TRUE(inside(mask_of(r.model())));
+                EXPECT_TRUE(r.value(lit));
+            } else {
+                EXPECT_EQ(mask_of(r.model()), start);
+            }
+        }
+    }
+}
+
 // Where many repairs fail, the limits follow the recent successes, a few times what most of
 // them took, but never leave the range between the least limits and the fixed ones: a budget
 // past the fixed limit would let failures cost more than before, one that fell to nothing would
