@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -220,6 +221,7 @@ struct BuildWorker {
     uint64_t sample_repairs = 0;
     uint64_t sample_repairs_refuted = 0;
     keelscan::KeelScanAPI::Completion complete;  // a steered model's rest by repairs
+    std::optional<RepairBudget> completion_budget;  // once the repairs' formula is known
     uint64_t completions = 0;
     uint64_t completed = 0;
     double completion_seconds = 0;
@@ -265,11 +267,14 @@ constexpr size_t kRepairDrift = 256;
 constexpr uint64_t kSampleRepairWarmUp = 1024;
 constexpr size_t kSampleRepairFailures = 16;
 // Completing a steered model by repairs takes at most this many flips beyond the literals the
-// solver assigned, within this many clause updates. On a kernel formula nine in ten completions
-// that succeed take fewer flips than that, and a completion that fails is given up before its
-// flips of options with thousands of clauses cost more than the solver's own rest of the model.
-constexpr size_t kCompletionBudget = 32;
-constexpr size_t kCompletionWork = size_t{1} << 17;
+// solver assigned, within the updates of making a job's literal true. Where many completions
+// fail, each worker's limits shrink to what its successful ones take, and at most to the two
+// below: on a kernel formula four in five fail, and a failure's flips of options with thousands
+// of clauses cost more than the solver's own rest of the model. On a generated feature model
+// nine in ten succeed, many with more than a few dozen flips.
+constexpr size_t kCompletionBudget = 256;
+constexpr size_t kFailingCompletionBudget = 32;
+constexpr size_t kFailingCompletionWork = size_t{1} << 17;
 // Models made for each new hub, greedy toward every queried variable true whose job has not
 // started: one, as it costs a solver call over the whole formula, and the steered models that
 // refute the hub later are added for free. A worker makes them only while it has made at least
@@ -776,8 +781,15 @@ struct Run {
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
-        if (!r.make_all_true(assigned, kCompletionBudget, std::min(kCompletionWork, repair_start_work)))
+        if (!w.completion_budget)
+            w.completion_budget.emplace(kCompletionBudget, repair_start_work, kFailingCompletionBudget,
+                                        kFailingCompletionWork);
+        RepairBudget& budget = *w.completion_budget;
+        if (!r.make_all_true(assigned, budget.flips(), budget.work())) {
+            budget.failed();
             return false;
+        }
+        budget.succeeded(r.last_flips(), r.last_work());
         ++w.completed;
         model = r.model();
         return true;

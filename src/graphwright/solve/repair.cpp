@@ -180,7 +180,9 @@ bool ModelRepair::make_all_true(const std::vector<int32_t>& lits, size_t budget,
         set(l);
         ++seeds;
     }
-    return mend(0, 0, seeds + budget, work);
+    const bool ok = mend(0, 0, seeds + budget, work);
+    if (ok) last_flips_ -= seeds;
+    return ok;
 }
 
 void ModelRepair::begin_attempt() {
@@ -275,10 +277,10 @@ void RepairBudget::succeeded(size_t flips, size_t work) {
         work_ = max_work_;
         return;
     }
-    flips_ = std::clamp(kBudgetMargin * quantile(recent_flips_), std::min(kBudgetLeastFlips, max_flips_),
-                        max_flips_);
-    work_ = std::clamp(kBudgetMargin * quantile(recent_work_), std::min(kBudgetLeastWork, max_work_),
-                       max_work_);
+    flips_ = std::clamp(kBudgetMargin * quantile(recent_flips_), std::min(kBudgetLeastFlips, ceiling_flips_),
+                        ceiling_flips_);
+    work_ = std::clamp(kBudgetMargin * quantile(recent_work_), std::min(kBudgetLeastWork, ceiling_work_),
+                       ceiling_work_);
 }
 
 }  // namespace graphwright

@@ -4,6 +4,7 @@
 // Such a model costs a few dozen flips instead of a solver call that assigns every variable.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -66,7 +67,8 @@ public:
     void release();
     // Variables flipped by successful repairs since the last load.
     size_t drift() const { return drift_; }
-    // Flips and clause updates of the last attempt that succeeded.
+    // Flips (beyond those of the literals to make true) and clause updates of the last attempt
+    // that succeeded.
     size_t last_flips() const { return last_flips_; }
     size_t last_work() const { return last_work_; }
 
@@ -113,16 +115,21 @@ private:
     size_t saved_false_ = 0;
 };
 
-// The limits of one worker's candidate repairs. A repair that fails mostly runs into its limit,
+// The limits of one worker's repairs of a kind. A repair that fails mostly runs into its limit,
 // so where many fail, the failures cost several times what the successes do: once enough
 // repairs have succeeded, and more than one in five failed, each limit is a few times what nine
-// in ten of the recent successes took, within the fixed ones. Where few fail, cutting the
-// limits would only lose successes.
+// in ten of the recent successes took, within the fixed ones and at most the given ceilings.
+// Where few fail, cutting the limits would only lose successes.
 class RepairBudget {
 public:
     RepairBudget() = default;
-    RepairBudget(size_t flips, size_t work)
-        : max_flips_(flips), max_work_(work), flips_(flips), work_(work) {}
+    RepairBudget(size_t flips, size_t work, size_t ceiling_flips = SIZE_MAX, size_t ceiling_work = SIZE_MAX)
+        : max_flips_(flips),
+          max_work_(work),
+          flips_(flips),
+          work_(work),
+          ceiling_flips_(std::min(flips, ceiling_flips)),
+          ceiling_work_(std::min(work, ceiling_work)) {}
 
     size_t flips() const { return flips_; }
     size_t work() const { return work_; }
@@ -130,7 +137,7 @@ public:
     void failed() { ++failures_; }
 
 private:
-    size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0;
+    size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0, ceiling_flips_ = 0, ceiling_work_ = 0;
     std::vector<uint32_t> recent_flips_, recent_work_;  // a ring of the recent successes
     size_t seen_ = 0, failures_ = 0;
 };

@@ -174,9 +174,9 @@ TEST(ModelRepair, GoesBackToTheSavedModel) {
 }
 
 // Where many repairs fail, the limits follow the recent successes, a few times what most of
-// them took, but never leave the range between the least limits and the fixed ones: a budget
-// past the fixed limit would let failures cost more than before, one that fell to nothing would
-// refuse every repair. Where few fail, the fixed limits stay.
+// them took, but never leave the range between the least limits and the fixed ones (or the
+// ceilings): a budget past them would let failures cost more than before, one that fell to
+// nothing would refuse every repair. Where few fail, the fixed limits stay.
 TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
     // n successes, the i-th of flips(i) flips and work(i) updates, each after one failure where
     // `failing`.
@@ -206,6 +206,19 @@ TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
     graphwright::RepairBudget early(256, 16384);
     feed(early, 20, true, always(2), always(40));
     EXPECT_EQ(early.flips(), 256u) << "too few successes to judge by";
+
+    // With ceilings, where many fail: at most the ceilings; where few fail: the fixed limits.
+    graphwright::RepairBudget capped(256, 1 << 20, 32, 1 << 17);
+    feed(capped, 1000, true, always(60), always(50000));
+    EXPECT_EQ(capped.flips(), 32u);
+    EXPECT_EQ(capped.work(), size_t{1} << 17);
+    feed(capped, 1000, true, always(4), always(2000));
+    EXPECT_EQ(capped.flips(), 16u);
+    EXPECT_EQ(capped.work(), 6000u);
+    graphwright::RepairBudget seldom(256, 1 << 20, 32, 1 << 17);
+    feed(seldom, 1000, false, always(60), always(50000));
+    EXPECT_EQ(seldom.flips(), 256u);
+    EXPECT_EQ(seldom.work(), size_t{1} << 20);
 
     graphwright::RepairBudget small(8, 512);
     feed(small, 1000, true, always(1), always(1));
