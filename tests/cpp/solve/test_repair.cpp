@@ -24,9 +24,10 @@ uint32_t mask_of(const std::vector<uint8_t>& v) {
 }
 
 // 200 random satisfiable formulas of 4 to 12 variables: `check` gets the generator, the variable
-// count, the models (also as a set) and a repairer over the formula.
+// count, the models (also as a set) and two repairers over the formula, which has `free` more
+// variables outside every clause.
 template <class Check>
-void for_random_formulas(uint32_t seed, Check check) {
+void for_random_formulas(uint32_t seed, Check check, int free = 0) {
     std::mt19937 rng(seed);
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
@@ -34,9 +35,9 @@ void for_random_formulas(uint32_t seed, Check check) {
         std::vector<uint32_t> models;
         const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
         const std::set<uint32_t> is_model(models.begin(), models.end());
-        RepairFormula formula(n, clauses);
-        ModelRepair r(formula);
-        check(rng, n, models, is_model, r);
+        RepairFormula formula(n + free, clauses);
+        ModelRepair r(formula), other(formula);
+        check(rng, n, models, is_model, r, other);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
@@ -49,7 +50,7 @@ void for_random_formulas(uint32_t seed, Check check) {
 TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
     int repaired = 0, refused = 0;
     for_random_formulas(5, [&](std::mt19937& rng, int n, const std::vector<uint32_t>& models,
-                               const std::set<uint32_t>& is_model, ModelRepair& r) {
+                               const std::set<uint32_t>& is_model, ModelRepair& r, ModelRepair&) {
         // A non-model is refused.
         for (uint32_t m = 0; m < (1u << n); ++m)
             if (!is_model.count(m)) {
@@ -96,7 +97,7 @@ TEST(ModelRepair, EndsInAModelOrLeavesTheModelAlone) {
 TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
     int repaired = 0, refused = 0;
     for_random_formulas(7, [&](std::mt19937& rng, int n, const std::vector<uint32_t>& models,
-                               const std::set<uint32_t>& is_model, ModelRepair& r) {
+                               const std::set<uint32_t>& is_model, ModelRepair& r, ModelRepair&) {
         ASSERT_TRUE(r.load(values_of(n, models[rng() % models.size()])));
         for (int step = 0; step < 20; ++step) {
             std::vector<int32_t> lits;
@@ -136,41 +137,36 @@ TEST(ModelRepair, MakesHeldLiteralsTrueTogetherOrNothing) {
 // loading it would: a repair from there ends in a real model, the one a repairer that loaded
 // the model reaches.
 TEST(ModelRepair, GoesBackToTheSavedModel) {
-    std::mt19937 rng(11);
-    for (int round = 0; round < 200; ++round) {
-        SCOPED_TRACE(::testing::Message() << "round " << round);
-        const int n = 4 + round % 9;
-        std::vector<uint32_t> models;
-        const Clauses clauses = solve_test::random_satisfiable(rng, n, n + round % 23, models);
-        const std::set<uint32_t> is_model(models.begin(), models.end());
-        RepairFormula formula(n + 2, clauses);
-        ModelRepair r(formula), fresh(formula);
-        auto inside = [&](uint32_t mask) { return is_model.count(mask & ((1u << n) - 1)) > 0; };
-        const uint32_t start = models[rng() % models.size()];
-        ASSERT_TRUE(r.load(values_of(n + 2, start)));
-        r.save();
-        for (int step = 0; step < 12; ++step) {
-            // Only the free variables, or repairs anywhere, before going back.
-            for (int k = 0; k < step % 4; ++k) {
-                const int32_t v = step % 2 ? n + 1 + int32_t(rng() % 2) : 1 + int32_t(rng() % (n + 2));
-                r.make_true(rng() % 2 ? v : -v, 0, 8, 1000);
+    for_random_formulas(
+        11,
+        [&](std::mt19937& rng, int n, const std::vector<uint32_t>& models, const std::set<uint32_t>& is_model,
+            ModelRepair& r, ModelRepair& fresh) {
+            const uint32_t start = models[rng() % models.size()];
+            ASSERT_TRUE(r.load(values_of(n + 2, start)));
+            r.save();
+            for (int step = 0; step < 12; ++step) {
+                // Only the free variables, or repairs anywhere, before going back.
+                for (int k = 0; k < step % 4; ++k) {
+                    const int32_t v = step % 2 ? n + 1 + int32_t(rng() % 2) : 1 + int32_t(rng() % (n + 2));
+                    r.make_true(rng() % 2 ? v : -v, 0, 8, 1000);
+                }
+                ASSERT_TRUE(r.back_to_saved());
+                ASSERT_EQ(mask_of(r.model()), start);
+                const int32_t v = 1 + int32_t(rng() % n);
+                const int32_t lit = rng() % 2 ? v : -v;
+                ASSERT_TRUE(fresh.load(values_of(n + 2, start)));
+                const bool same = fresh.make_true(lit, 0, 8, 1000);
+                ASSERT_EQ(r.make_true(lit, 0, 8, 1000), same);
+                EXPECT_EQ(mask_of(r.model()), mask_of(fresh.model()));
+                if (same) {
+                    EXPECT_TRUE(is_model.count(mask_of(r.model()) & ((1u << n) - 1)));
+                    EXPECT_TRUE(r.value(lit));
+                } else {
+                    EXPECT_EQ(mask_of(r.model()), start);
+                }
             }
-            ASSERT_TRUE(r.back_to_saved());
-            ASSERT_EQ(mask_of(r.model()), start);
-            const int32_t v = 1 + int32_t(rng() % n);
-            const int32_t lit = rng() % 2 ? v : -v;
-            ASSERT_TRUE(fresh.load(values_of(n + 2, start)));
-            const bool same = fresh.make_true(lit, 0, 8, 1000);
-            ASSERT_EQ(r.make_true(lit, 0, 8, 1000), same);
-            EXPECT_EQ(mask_of(r.model()), mask_of(fresh.model()));
-            if (same) {
-                EXPECT_TRUE(inside(mask_of(r.model())));
-                EXPECT_TRUE(r.value(lit));
-            } else {
-                EXPECT_EQ(mask_of(r.model()), start);
-            }
-        }
-    }
+        },
+        2);
 }
 
 // Where many repairs fail, the limits follow the recent successes, a few times what most of
