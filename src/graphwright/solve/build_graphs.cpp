@@ -275,12 +275,11 @@ constexpr size_t kSampleRepairFailures = 16;
 constexpr size_t kCompletionBudget = 256;
 constexpr size_t kFailingCompletionBudget = 32;
 constexpr size_t kFailingCompletionWork = size_t{1} << 17;
-// Models made for each new hub, greedy toward every queried variable true whose job has not
-// started: one, as it costs a solver call over the whole formula, and the steered models that
-// refute the hub later are added for free. A worker makes them only while it has made at least
-// this many steered models for each: where one steered model refutes hundreds of candidates,
-// many literals turn into hubs, and a few steered models do what their models would.
-constexpr int kHubModels = 1;
+// Each new hub gets one model, greedy toward every queried variable true whose job has not
+// started: more would each cost a solver call over the whole formula, and the steered models
+// that refute the hub later are added for free. A worker makes them only while it has made at
+// least this many steered models for each: where one steered model refutes hundreds of
+// candidates, many literals turn into hubs, and a few steered models do what their models would.
 constexpr uint64_t kSampledPerHubModel = 4;
 
 struct Run {
@@ -406,6 +405,17 @@ struct Run {
         return w.api->compute_backbone_with_assumptions(w.assumption, w.literals, &is_queried);
     }
 
+    // The literals a greedy model steers against: the queried variables that `wanted` keeps,
+    // in another random order each time, made false toward `up`.
+    template <class Wanted>
+    void steer_greedy(BuildWorker& w, bool up, Wanted wanted) {
+        if (w.cover_order.empty()) w.cover_order = valid_queried;
+        std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
+        w.against.clear();
+        for (int32_t v : w.cover_order)
+            if (wanted(v)) w.against.push_back(up ? -v : v);
+    }
+
     // A model for the coverage pool: assuming a (0: nothing), greedy toward every queried
     // variable true (or false), in another random order each time.
     int pool_model(BuildWorker& w, int32_t a, bool up) {
@@ -418,10 +428,7 @@ struct Run {
                 return 0;
             }
         }
-        if (w.cover_order.empty()) w.cover_order = valid_queried;
-        std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
-        w.against.clear();
-        for (int32_t v : w.cover_order) w.against.push_back(up ? -v : v);
+        steer_greedy(w, up, [](int32_t) { return true; });
         w.assumption.clear();
         if (a != 0) w.assumption.push_back(a);
         ++w.seed_models;
@@ -804,24 +811,19 @@ struct Run {
         return &w.complete;
     }
 
-    // A new hub f gets models where f is false that hold many job literals still to come.
+    // A new hub f gets a model where f is false that holds many job literals still to come.
     int fill_hub(BuildWorker& w, HubStore::Hub& h, int32_t f) {
         const ScopedSeconds timer(w.pool_thread_seconds);
-        if (w.cover_order.empty()) w.cover_order = valid_queried;
-        for (int i = 0; i < kHubModels; ++i) {
-            std::shuffle(w.cover_order.begin(), w.cover_order.end(), w.rng);
-            w.against.clear();
-            for (int32_t v : w.cover_order)
-                if (!store->done(code_of(v)) && !store->running(code_of(v))) w.against.push_back(-v);
-            w.assumption.assign(1, -f);
-            ++w.seed_models;
-            // Not completed by repairs: with this many steered literals, completions mostly fail.
-            if (const int r = w.api->sample_model(w.assumption, w.against, w.hub_sample)) return r;
-            ++w.solver_solutions;
-            ++w.hub_models;
-            hubs->bits_of(w.hub_sample, w.hub_bits);
-            HubStore::add(h, w.hub_bits);
-        }
+        steer_greedy(w, true,
+                     [&](int32_t v) { return !store->done(code_of(v)) && !store->running(code_of(v)); });
+        w.assumption.assign(1, -f);
+        ++w.seed_models;
+        // Not completed by repairs: with this many steered literals, completions mostly fail.
+        if (const int r = w.api->sample_model(w.assumption, w.against, w.hub_sample)) return r;
+        ++w.solver_solutions;
+        ++w.hub_models;
+        hubs->bits_of(w.hub_sample, w.hub_bits);
+        HubStore::add(h, w.hub_bits);
         return 0;
     }
 
