@@ -1,4 +1,6 @@
-// Times the CDCL solver on DIMACS models: one plain solve, then the workload of
+// Times the CDCL solver on DIMACS models: one plain solve; a pass, the median of a few
+// solves again from the last model, which meet no conflict and so cost what assigning every
+// variable once costs (on a kernel formula, nearly all that a model costs); then the workload of
 // the backbone detector (one solve per remaining candidate under an assumption,
 // with detector hints, every model discarding the candidates it refutes).
 //
@@ -80,6 +82,19 @@ void load(GlucoseExt& s, const Cnf& cnf) {
     }
 }
 
+// Milliseconds of one solve from the model just found, the median of a few.
+double median_pass_ms(GlucoseExt& s) {
+    constexpr int kPasses = 9;
+    std::vector<double> ms;
+    for (int k = 0; k < kPasses; k++) {
+        const double start = now();
+        s.solve();
+        ms.push_back(1000 * (now() - start));
+    }
+    std::nth_element(ms.begin(), ms.begin() + kPasses / 2, ms.end());
+    return ms[kPasses / 2];
+}
+
 // Returns the number of backbone literals; counts solver calls in `solves`.
 int backbone(GlucoseExt& s, int vars, long& solves) {
     std::vector<Lit> candidates;  // test literals: the opposite of the first model
@@ -157,8 +172,8 @@ int main(int argc, char** argv) {
         root = root.substr(0, root.rfind("/bench/"));
         collect(root + "/../shared/data/dimacs", files);
     }
-    std::printf("%-48s %7s %8s %8s %8s %5s %10s %9s %8s %10s\n", "model", "vars", "clauses", "load_s", "solve_s",
-                "sat", "conflicts", "bb_s", "solves", "backbone");
+    std::printf("%-48s %7s %8s %8s %8s %8s %5s %10s %9s %8s %10s\n", "model", "vars", "clauses", "load_s",
+                "solve_s", "pass_ms", "sat", "conflicts", "bb_s", "solves", "backbone");
     for (const std::string& f : files) {
         Cnf cnf;
         if (!readCnf(f, cnf)) {
@@ -172,21 +187,23 @@ int main(int argc, char** argv) {
         double t1 = now();
         bool sat = s.okay() && s.solve();
         double t2 = now();
+        const double pass_ms = sat ? median_pass_ms(s) : 0;
         double bb_s = 0;
         long solves = 0;
         int bb = -1;
         uint64_t c0 = s.conflicts, p0 = s.propagations, d0 = s.decisions;
         if (sat && with_backbone) {
+            const double b0 = now();
             bb = backbone(s, cnf.vars, solves);
-            bb_s = now() - t2;
+            bb_s = now() - b0;
         }
         if (std::getenv("BENCH_STATS"))
             std::printf("  backbone phase: %llu conflicts, %llu propagations, %llu decisions, %llu reductions, %d learnts\n",
                         (unsigned long long)(s.conflicts - c0), (unsigned long long)(s.propagations - p0),
                         (unsigned long long)(s.decisions - d0), (unsigned long long)s.nbReduceDB, s.nLearnts());
         std::string name = f.substr(f.rfind('/') + 1);
-        std::printf("%-48s %7d %8zu %8.3f %8.3f %5s %10llu %9.3f %8ld %10d\n", name.c_str(), cnf.vars,
-                    cnf.clauses.size(), t1 - t0, t2 - t1, sat ? "yes" : "no",
+        std::printf("%-48s %7d %8zu %8.3f %8.3f %8.2f %5s %10llu %9.3f %8ld %10d\n", name.c_str(), cnf.vars,
+                    cnf.clauses.size(), t1 - t0, t2 - t1, pass_ms, sat ? "yes" : "no",
                     static_cast<unsigned long long>(s.conflicts), bb_s, solves, bb);
         std::fflush(stdout);
     }
