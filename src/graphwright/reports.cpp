@@ -269,7 +269,8 @@ std::vector<std::string> merge_violations(const std::vector<std::string>& names,
             out.push_back(M + " is core and " + X + " is dead, so " + XM + " must be core");
         if (y == 1 && m == -1 && x != 1)
             out.push_back(M + " is core and " + XM + " is dead, so " + X + " must be core");
-        if (members_queried && x == 0 && m == 0) {
+        // A core merged node is in no relation, so its free members list no arc to it.
+        if (members_queried && x == 0 && m == 0 && y == 0) {
             for (std::int32_t member : {t.x, t.module})
                 if (!has(req, member, t.merged)) out.push_back(q(member) + " must require the merged node " + M);
         }

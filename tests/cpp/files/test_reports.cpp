@@ -406,4 +406,7 @@ TEST(MergeCheck, RelationsOfQueriedMembers) {
               (Strings{"'X_MODULE' must require the merged node 'M'", "'P' must exclude its 'P_n' variable"}));
     EXPECT_TRUE(merge_violations(names, free, t, n, {{2, 3}, {1, 3}}, {{4, 5}}, true).empty());
     EXPECT_TRUE(merge_violations(names, free, t, n, {}, {}, false).empty());
+    // X or X_MODULE may be core while neither is (the kernel's SCSI_MOD): no arc to M is listed.
+    std::vector<std::int8_t> core_merged = {0, 0, 0, 1, 0, 0};
+    EXPECT_TRUE(merge_violations(names, core_merged, t, {}, {}, {}, true).empty());
 }
