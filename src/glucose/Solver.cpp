@@ -796,6 +796,14 @@ bool Solver::simplify() {
     if (decisionLevel() > 0) cancelUntil(0);
     if (!ok || propagate() != CRef_Undef) return ok = false;
     if (nAssigns() == simpDB_assigns || simpDB_props > 0) return true;
+    // Units of retired selectors satisfy only the clauses they guarded: removing those is left
+    // for a pause eight times as long, as each removal scans every clause.
+    if (simpDB_props > -7 * static_cast<int64_t>(clauses_literals + learnts_literals)) {
+        bool selectors_only = simpDB_assigns >= 0;
+        for (int i = std::max(simpDB_assigns, 0); selectors_only && i < nAssigns(); i++)
+            selectors_only = isSelector(var(trail[i]));
+        if (selectors_only) return true;
+    }
     removeSatisfied(learnts);
     if (remove_satisfied) removeSatisfied(clauses);
     checkGarbage();

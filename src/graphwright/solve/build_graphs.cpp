@@ -252,6 +252,12 @@ constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
+// A worker's ring of its own models: up to 64 models a word, in at most this many words per
+// queried variable and this many bytes. Steered models of one job refute many candidates of
+// the jobs after it, and a kernel formula with every variable queried sends a quarter fewer
+// steered models to the solver with 4,096 models than with 256.
+constexpr size_t kWitnessWords = 64;
+constexpr size_t kWitnessBytes = size_t{640} << 20;
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better (and where many repairs fail, each worker's limits shrink to what its successful ones
 // take). Making the job's literal true, once a job, may take more updates than a candidate, up
@@ -1387,6 +1393,8 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         run.coverage = std::make_unique<CoveragePool>(run.valid_queried, n, capacity);
     }
 
+    const size_t witness_words = std::clamp<size_t>(
+        kWitnessBytes / (8 * std::max<size_t>(1, run.valid_queried.size())), 4, kWitnessWords);
     // Workers, each with its own solver over one shared formula.
     const auto setup_start = Clock::now();
     // Plain jobs all need the solver: their formula is made now, so that a failure stops the run
@@ -1399,7 +1407,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         if (mig) {
             w->repair_budget = RepairBudget(kRepairBudget, kRepairWork);
             w->scratch = std::make_unique<MigScratch>(*mig);
-            w->pool = std::make_unique<WitnessPool>(n);
+            w->pool = std::make_unique<WitnessPool>(run.valid_queried, n, witness_words);
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
@@ -1538,28 +1546,71 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
 
 }  // namespace
 
+WitnessPool::WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words)
+    : words(std::min<size_t>(4, std::max<size_t>(1, max_words))),
+      max_words(std::max(words, max_words)), stored(variables),
+      row(static_cast<size_t>(n) + 1, -1), bits(words * variables.size(), 0), valid(words, 0),
+      used(words, 0) {
+    for (size_t i = 0; i < stored.size(); ++i) row[static_cast<size_t>(stored[i])] = static_cast<int32_t>(i);
+}
+
+void WitnessPool::grow() {
+    const size_t wider = 2 * words;
+    std::vector<uint64_t> grown(wider * stored.size(), 0);
+    for (size_t i = 0; i < stored.size(); ++i)
+        std::copy_n(&bits[words * i], words, &grown[wider * i]);
+    bits.swap(grown);
+    valid.resize(wider, 0);
+    used.resize(wider, 0);
+    words = wider;
+}
+
 void WitnessPool::add(const std::vector<uint8_t>& model) {
-    const size_t vars = bits.size() / 4;
-    const size_t word = static_cast<size_t>(next) >> 6;
+    const size_t slots = 64 * words;
+    if (full) {
+        // A second chance for the used ones, within one pass.
+        for (size_t steps = 0; steps < slots; ++steps) {
+            uint64_t& u = used[next >> 6];
+            const uint64_t b = uint64_t{1} << (next & 63);
+            if (!(u & b)) break;
+            u &= ~b;
+            next = (next + 1) % slots;
+        }
+    }
+    const size_t word = next >> 6;
     const uint64_t bit = uint64_t{1} << (next & 63);
-    for (size_t v = 1; v < vars; ++v) {
-        uint64_t& b = bits[4 * v + word];
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const size_t v = static_cast<size_t>(stored[i]);
+        uint64_t& b = bits[words * i + word];
         if (v < model.size() && model[v])
             b |= bit;
         else
             b &= ~bit;
     }
     valid[word] |= bit;
-    next = (next + 1) & 255;
+    used[word] &= ~bit;
+    if (++next < slots) return;
+    if (2 * words <= max_words) {
+        grow();
+    } else {
+        next = 0;
+        full = true;
+    }
 }
 
-bool WitnessPool::refutes(int32_t a, int32_t f) const {
-    const uint64_t* block_a = &bits[4 * static_cast<size_t>(std::abs(a))];
-    const uint64_t* block_f = &bits[4 * static_cast<size_t>(std::abs(f))];
+bool WitnessPool::refutes(int32_t a, int32_t f) {
+    const int32_t ra = row[static_cast<size_t>(std::abs(a))];
+    const int32_t rf = row[static_cast<size_t>(std::abs(f))];
+    if (ra < 0 || rf < 0) return false;
+    const uint64_t* block_a = &bits[words * static_cast<size_t>(ra)];
+    const uint64_t* block_f = &bits[words * static_cast<size_t>(rf)];
     const uint64_t flip_a = a < 0 ? ~uint64_t{0} : 0;
     const uint64_t flip_f = f > 0 ? ~uint64_t{0} : 0;
-    for (int k = 0; k < 4; ++k)
-        if ((block_a[k] ^ flip_a) & valid[k] & (block_f[k] ^ flip_f)) return true;
+    for (size_t k = 0; k < words; ++k)
+        if (const uint64_t hit = (block_a[k] ^ flip_a) & valid[k] & (block_f[k] ^ flip_f)) {
+            used[k] |= hit & (~hit + 1);
+            return true;
+        }
     return false;
 }
 

@@ -97,17 +97,29 @@ struct GraphBuildResult {
     double pool_thread_seconds = 0;      // models made for the coverage pool
 };
 
-// Per-worker ring of up to 256 models stored by variable: words 4v..4v+3 hold bit k = value
-// of variable v in slot k.
+// Per-worker ring of models over the stored variables: the words of a variable's row hold bit
+// k = its value in slot k. It starts with 4 words a row (256 models) and doubles, up to
+// `max_words`, each time it fills. Once full, a new model replaces the next one that has
+// refuted nothing since the ring's last pass over it: models that refute candidates of one job
+// often refute those of many. Nothing refutes a literal of a variable that is not stored.
 struct WitnessPool {
-    explicit WitnessPool(int32_t n = 0) : bits(4 * (static_cast<size_t>(n) + 1), 0) {}
+    WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words);
     void add(const std::vector<uint8_t>& model);
-    // True when a stored model has literal a true and literal f false.
-    bool refutes(int32_t a, int32_t f) const;
+    // True when a stored model has literal a true and literal f false; that model counts as used.
+    bool refutes(int32_t a, int32_t f);
 
+    size_t words = 4;
+    size_t max_words;
+    std::vector<int32_t> stored;  // the variables, in row order
+    std::vector<int32_t> row;     // per variable, its row, or -1
     std::vector<uint64_t> bits;
-    std::array<uint64_t, 4> valid{};
-    int32_t next = 0;
+    std::vector<uint64_t> valid;
+    std::vector<uint64_t> used;   // slots that refuted a candidate since the last pass
+    size_t next = 0;
+    bool full = false;
+
+private:
+    void grow();
 };
 
 // "'name' (variable v)" or "variable v".

@@ -369,23 +369,38 @@ TEST(BuildGraphs, ProgressLineOnlyWhenOn) {
     }
 }
 
-TEST(WitnessPool, RingKeepsTheLast256Models) {
-    const int n = 3;
-    WitnessPool pool(n);
+TEST(WitnessPool, RingKeepsTheModelsOfItsVariablesThatRefute) {
+    // Variables 1 to 3 stored, 4 not; four words at most: a ring of 256 models.
+    WitnessPool pool({1, 2, 3}, 4, 4);
     EXPECT_FALSE(pool.refutes(1, 2));  // empty pool refutes nothing
-    // Model 0 has 1 true and 2 false; then 300 models with 1 and 2 both true.
-    pool.add({0, 1, 0, 1});
-    EXPECT_TRUE(pool.refutes(1, 2));
+    pool.add({0, 1, 0, 1, 0});  // model 0: 1 -2 3 -4
     EXPECT_TRUE(pool.refutes(-2, -3));
     EXPECT_FALSE(pool.refutes(1, 3));
     EXPECT_FALSE(pool.refutes(-1, 2));
-    for (int i = 0; i < 255; ++i) pool.add({0, 1, 1});  // shorter model: missing vars false
-    EXPECT_TRUE(pool.refutes(1, 2));   // model 0 still stored
-    EXPECT_TRUE(pool.refutes(1, 3));   // 3 false in the short models
-    EXPECT_EQ(pool.next, 0);
-    pool.add({0, 1, 1, 1});  // overwrites model 0
+    EXPECT_FALSE(pool.refutes(1, 4));  // not stored: refutes nothing
+    EXPECT_FALSE(pool.refutes(-4, 2));
+    for (int i = 0; i < 255; ++i) pool.add({0, 1, 1, 1});
+    EXPECT_TRUE(pool.full);
+    EXPECT_TRUE(pool.refutes(1, 2));  // model 0, now used
+    // A plain ring would replace model 0 first; it is passed over once.
+    for (int i = 0; i < 255; ++i) pool.add({0, 1, 1, 1});
+    EXPECT_TRUE(pool.refutes(1, 2));
+    for (int i = 0; i < 256; ++i) pool.add({0, 1, 1, 1});
+    EXPECT_FALSE(pool.refutes(1, 2));  // unused for a whole pass
+}
+
+TEST(WitnessPool, GrowsWhenFullUpToItsLimit) {
+    WitnessPool pool({1, 2}, 2, 8);
+    pool.add({0, 1});  // shorter model: 2 counts as false
+    for (int i = 0; i < 511; ++i) pool.add({0, 1, 1});
+    EXPECT_EQ(pool.words, 8u);
+    EXPECT_TRUE(pool.full);
+    EXPECT_TRUE(pool.refutes(1, 2));  // model 0 kept through the growth
+    for (int i = 0; i < 511; ++i) pool.add({0, 1, 1});
+    EXPECT_TRUE(pool.refutes(1, 2));
+    for (int i = 0; i < 512; ++i) pool.add({0, 1, 1});
     EXPECT_FALSE(pool.refutes(1, 2));
-    EXPECT_EQ(pool.next, 1);
+    EXPECT_EQ(pool.words, 8u);
 }
 
 TEST(CoveragePool, KeepsTheLiteralsThatAgreeWithEveryModelOfTheAssumption) {
