@@ -165,7 +165,11 @@ struct BuildWorker {
 
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
-    std::unique_ptr<WitnessPool> pool;  // the models of this worker's own jobs
+    std::unique_ptr<WitnessPool> pool;  // the models of this worker's jobs and the others'
+    int32_t id = 0;
+    uint64_t exchange_cursor = 0;
+    std::vector<uint64_t> packed;
+    std::vector<std::vector<uint64_t>> taken;
     std::unique_ptr<ModelRepair> repair;
     std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
@@ -252,12 +256,15 @@ constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
-// A worker's ring of its own models: up to 64 models a word, in at most this many words per
-// queried variable and this many bytes. Steered models of one job refute many candidates of
-// the jobs after it, and a kernel formula with every variable queried sends a quarter fewer
-// steered models to the solver with 4,096 models than with 256.
+// A worker's ring of models: up to 64 models a word, in at most this many words per queried
+// variable and this many bytes. Steered models of one job refute many candidates of the jobs
+// after it: on the kernel formula with every variable queried, rings of 4,096 models that keep
+// the useful ones, fed by both workers, leave the solver 60,000 models to make instead of
+// 152,000 with a ring of each worker's last 256.
 constexpr size_t kWitnessWords = 64;
-constexpr size_t kWitnessBytes = size_t{640} << 20;
+constexpr size_t kWitnessBytes = size_t{64} << 20;
+// Models that workers' solvers made and the others have not taken yet, at most.
+constexpr size_t kExchangeModels = 256;
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better (and where many repairs fail, each worker's limits shrink to what its successful ones
 // take). Making the job's literal true, once a job, may take more updates than a candidate, up
@@ -288,6 +295,43 @@ constexpr size_t kFailingCompletionWork = size_t{1} << 17;
 // candidates, many literals turn into hubs, and a few steered models do what their models would.
 constexpr uint64_t kSampledPerHubModel = 4;
 
+// The solver's models of every worker, passed on to the rings of the others: neighbouring jobs
+// that ran on another worker refute many of the same candidates. The last `capacity` are kept;
+// a worker that falls further behind loses the older ones.
+class ModelExchange {
+public:
+    explicit ModelExchange(size_t capacity) : slots_(capacity), owner_(capacity, -1) {}
+
+    void publish(int32_t worker, const std::vector<uint64_t>& packed) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const size_t k = static_cast<size_t>(published_ % slots_.size());
+        slots_[k] = packed;
+        owner_[k] = worker;
+        ++published_;
+    }
+
+    // The models other workers published since `cursor`, into `out`; their number.
+    size_t take(int32_t worker, uint64_t& cursor, std::vector<std::vector<uint64_t>>& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const uint64_t capacity = slots_.size();
+        if (published_ - cursor > capacity) cursor = published_ - capacity;
+        size_t taken = 0;
+        for (; cursor < published_; ++cursor) {
+            const size_t k = static_cast<size_t>(cursor % capacity);
+            if (owner_[k] == worker) continue;
+            if (out.size() <= taken) out.emplace_back();
+            out[taken++] = slots_[k];
+        }
+        return taken;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::vector<uint64_t>> slots_;
+    std::vector<int32_t> owner_;
+    uint64_t published_ = 0;
+};
+
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
         : formula(f), options(o), result(r) {}
@@ -306,6 +350,7 @@ struct Run {
     std::unique_ptr<ResultStore> store;
     std::unique_ptr<HubStore> hubs;
     std::unique_ptr<CoveragePool> coverage;
+    std::unique_ptr<ModelExchange> exchange;  // with more than one worker
     // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
     // the first job needs a solver, as graph jobs often need none.
     std::vector<int8_t> values;  // the global backbone's, per variable
@@ -853,6 +898,20 @@ struct Run {
         return 0;
     }
 
+    // A model of the solver goes into the worker's ring and to the other workers.
+    void remember(BuildWorker& w, const std::vector<uint8_t>& model) {
+        w.pool->add(model);
+        if (!exchange) return;
+        w.pool->pack(model, w.packed);
+        exchange->publish(w.id, w.packed);
+    }
+
+    void take_others_models(BuildWorker& w) {
+        if (!exchange) return;
+        const size_t taken = exchange->take(w.id, w.exchange_cursor, w.taken);
+        for (size_t i = 0; i < taken; ++i) w.pool->add_packed(w.taken[i]);
+    }
+
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
         if (const int r = attach_solver(w)) return r;
@@ -907,7 +966,7 @@ struct Run {
             }
             if (r != 0) return r;
             ++w.solver_solutions;
-            w.pool->add(w.sample);
+            remember(w, w.sample);
             if (const int rh = note_sampled_refutations(w)) return rh;
             const size_t before = w.candidates.size();
             const bool few = refute_by_model(w, w.sample, w.refuted_by_witness);
@@ -939,7 +998,7 @@ struct Run {
         for (int32_t f : w.candidates) w.candidate_marks[std::abs(f)] = 0;
         if (r != 0) return r;
         w.solver_solutions += w.models.size();
-        for (const auto& model : w.models) w.pool->add(model);
+        for (const auto& model : w.models) remember(w, model);
         w.proved_candidates += w.confirmed.size();
         w.refuted_candidates += w.candidates.size() - w.confirmed.size();
         accept_confirmed(w, a);
@@ -991,6 +1050,7 @@ struct Run {
         for (size_t i = 0; i < propagated; ++i) inherit(w, a, w.literals[i], true);
 
         // Candidates: in weak reach and undecided by propagation, finished jobs or witnesses.
+        take_others_models(w);
         w.pool_used = pool_ready() && coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
         w.candidates.clear();
         for (int32_t f : w.job.reach) {
@@ -1400,6 +1460,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     // Plain jobs all need the solver: their formula is made now, so that a failure stops the run
     // before it starts.
     if (!mig) run.make_solver_formula();
+    if (mig && planned > 1) run.exchange = std::make_unique<ModelExchange>(kExchangeModels);
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
@@ -1408,6 +1469,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->repair_budget = RepairBudget(kRepairBudget, kRepairWork);
             w->scratch = std::make_unique<MigScratch>(*mig);
             w->pool = std::make_unique<WitnessPool>(run.valid_queried, n, witness_words);
+            w->id = i;
             w->rng.seed(static_cast<uint32_t>(i) + 1);
             w->candidate_marks.assign(static_cast<size_t>(n) + 1, 0);
             const size_t codes = 2 * static_cast<size_t>(n) + 2;
@@ -1565,7 +1627,8 @@ void WitnessPool::grow() {
     words = wider;
 }
 
-void WitnessPool::add(const std::vector<uint8_t>& model) {
+template <class Value>
+void WitnessPool::write(Value value) {
     const size_t slots = 64 * words;
     if (full) {
         // A second chance for the used ones, within one pass.
@@ -1580,9 +1643,8 @@ void WitnessPool::add(const std::vector<uint8_t>& model) {
     const size_t word = next >> 6;
     const uint64_t bit = uint64_t{1} << (next & 63);
     for (size_t i = 0; i < stored.size(); ++i) {
-        const size_t v = static_cast<size_t>(stored[i]);
         uint64_t& b = bits[words * i + word];
-        if (v < model.size() && model[v])
+        if (value(i))
             b |= bit;
         else
             b &= ~bit;
@@ -1596,6 +1658,25 @@ void WitnessPool::add(const std::vector<uint8_t>& model) {
         next = 0;
         full = true;
     }
+}
+
+void WitnessPool::add(const std::vector<uint8_t>& model) {
+    write([&](size_t i) {
+        const size_t v = static_cast<size_t>(stored[i]);
+        return v < model.size() && model[v] != 0;
+    });
+}
+
+void WitnessPool::pack(const std::vector<uint8_t>& model, std::vector<uint64_t>& packed) const {
+    packed.assign((stored.size() + 63) / 64, 0);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const size_t v = static_cast<size_t>(stored[i]);
+        if (v < model.size() && model[v]) packed[i >> 6] |= uint64_t{1} << (i & 63);
+    }
+}
+
+void WitnessPool::add_packed(const std::vector<uint64_t>& packed) {
+    write([&](size_t i) { return (packed[i >> 6] >> (i & 63)) & 1; });
 }
 
 bool WitnessPool::refutes(int32_t a, int32_t f) {

@@ -105,6 +105,10 @@ struct GraphBuildResult {
 struct WitnessPool {
     WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words);
     void add(const std::vector<uint8_t>& model);
+    // A model as one bit per stored variable, in row order, for add_packed() of another pool
+    // over the same variables.
+    void pack(const std::vector<uint8_t>& model, std::vector<uint64_t>& packed) const;
+    void add_packed(const std::vector<uint64_t>& packed);
     // True when a stored model has literal a true and literal f false; that model counts as used.
     bool refutes(int32_t a, int32_t f);
 
@@ -119,6 +123,8 @@ struct WitnessPool {
     bool full = false;
 
 private:
+    template <class Value>
+    void write(Value value);
     void grow();
 };
 

@@ -403,6 +403,25 @@ TEST(WitnessPool, GrowsWhenFullUpToItsLimit) {
     EXPECT_EQ(pool.words, 8u);
 }
 
+TEST(WitnessPool, PackedModelsRefuteInAnotherPoolAsTheyDid) {
+    // 70 stored variables, so that rows span two words of a packed model; 71 is not stored.
+    std::vector<int32_t> vars;
+    for (int32_t v = 70; v >= 1; --v) vars.push_back(v);
+    WitnessPool from(vars, 71, 4), to(vars, 71, 4);
+    std::vector<uint8_t> model(72, 0);
+    for (int32_t v : {1, 64, 65, 70, 71}) model[v] = 1;
+    from.add(model);
+    std::vector<uint64_t> packed;
+    from.pack(model, packed);
+    to.add_packed(packed);
+    for (int32_t a : {1, -2, 64, 65, -66, 70})
+        for (int32_t f : {1, 2, -64, 65, 66, -70, 71})
+            EXPECT_EQ(to.refutes(a, f), from.refutes(a, f)) << a << " " << f;
+    EXPECT_TRUE(to.refutes(65, 66));
+    EXPECT_TRUE(to.refutes(-66, -70));
+    EXPECT_FALSE(to.refutes(1, 71));
+}
+
 TEST(CoveragePool, KeepsTheLiteralsThatAgreeWithEveryModelOfTheAssumption) {
     // Variables 2, 3, 5 stored (4 is not); models are n + 1 bytes.
     graphwright::CoveragePool pool({2, 3, 5}, 5, 8);
