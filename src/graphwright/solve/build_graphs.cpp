@@ -235,6 +235,13 @@ struct BuildWorker {
     uint64_t hub_models = 0;
     uint64_t refuted_by_hub = 0;
 
+    // Bits per literal code or variable, read for every literal in a job's reach: small enough
+    // to stay in the cache, where the arrays they stand for are not.
+    std::vector<uint64_t> earlier_bits;    // job literals of the schedule before the current job
+    size_t earlier_upto = 0;               // ... up to this position
+    std::vector<uint64_t> assigned_bits;   // variables the job's propagation assigned
+    std::vector<uint64_t> agreeing_bits;   // literals that agree with the pool's models of a
+
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
 };
 
@@ -263,8 +270,10 @@ constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-onl
 // 152,000 with a ring of each worker's last 256.
 constexpr size_t kWitnessWords = 64;
 constexpr size_t kWitnessBytes = size_t{64} << 20;
-// Models that workers' solvers made and the others have not taken yet, at most.
+// Models that workers' solvers made and the others have not taken yet: at most this many, in
+// at most this many bytes.
 constexpr size_t kExchangeModels = 256;
+constexpr size_t kExchangeBytes = size_t{16} << 20;
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better (and where many repairs fail, each worker's limits shrink to what its successful ones
 // take). Making the job's literal true, once a job, may take more updates than a candidate, up
@@ -561,6 +570,11 @@ struct Run {
             ++w.refuted_by_witness;
             return;
         }
+        classify_agreeing(w, a, f);
+    }
+
+    // classify() for a literal that agrees with the pool.
+    void classify_agreeing(BuildWorker& w, int32_t a, int32_t f) {
         if (w.known.has(code_of(f))) {
             ++w.inherited;
             return;
@@ -1014,6 +1028,58 @@ struct Run {
         for (int32_t f : w.confirmed) inherit(w, a, f, false);
     }
 
+    static bool has_bit(const std::vector<uint64_t>& bits, size_t i) {
+        return (bits[i >> 6] >> (i & 63)) & 1;
+    }
+    static void set_bit(std::vector<uint64_t>& bits, size_t i) { bits[i >> 6] |= uint64_t{1} << (i & 63); }
+
+    // The literals of a's reach that its propagation left open and no earlier job settles,
+    // classified. Jobs reach most of a large formula: each literal is checked against bit sets
+    // (what settled_by_other_side, the scratch's assignment and the pool's agreement tell) so
+    // that a literal the pool refutes costs no look-up in arrays of the formula's size.
+    void candidates_in_reach(BuildWorker& w, int32_t a) {
+        const size_t codes = 2 * static_cast<size_t>(std::max(formula.num_variables, 0)) + 2;
+        if (w.earlier_bits.empty()) {
+            w.earlier_bits.assign((codes + 63) / 64, 0);
+            w.assigned_bits.assign((codes / 2 + 63) / 64, 0);
+            w.agreeing_bits.assign((codes + 63) / 64, 0);
+        }
+        // A worker's jobs come in schedule order; any other order starts over.
+        const size_t position = static_cast<size_t>(rank[code_of(a)]);
+        if (position < w.earlier_upto) {
+            std::fill(w.earlier_bits.begin(), w.earlier_bits.end(), 0);
+            w.earlier_upto = 0;
+        }
+        for (; w.earlier_upto < position; ++w.earlier_upto) {
+            const int32_t j = jobs[w.earlier_upto];
+            if (valid_variable(std::abs(j)) && rank[code_of(j)] == static_cast<int32_t>(w.earlier_upto))
+                set_bit(w.earlier_bits, static_cast<size_t>(code_of(j)));
+        }
+        const int32_t m = std::abs(a);
+        set_bit(w.assigned_bits, static_cast<size_t>(m));
+        for (int32_t f : w.job.propagated) set_bit(w.assigned_bits, static_cast<size_t>(std::abs(f)));
+        if (w.pool_used)
+            coverage->each_agreeing(w.same, w.value, [&](int32_t f) {
+                set_bit(w.agreeing_bits, static_cast<size_t>(code_of(f)));
+            });
+        const bool positive = a > 0;
+        for (int32_t f : w.job.reach) {
+            const int32_t v = std::abs(f);
+            if (v == m || !is_queried[v] || has_bit(w.assigned_bits, static_cast<size_t>(v)) ||
+                ((f > 0) != positive && has_bit(w.earlier_bits, static_cast<size_t>(code_of(-f)))))
+                continue;
+            ++w.literals_in_reach;
+            if (w.pool_used && !has_bit(w.agreeing_bits, static_cast<size_t>(code_of(f)))) {
+                ++w.refuted_by_witness;
+                continue;
+            }
+            classify_agreeing(w, a, f);
+        }
+        w.assigned_bits[static_cast<size_t>(m) >> 6] = 0;
+        for (int32_t f : w.job.propagated) w.assigned_bits[static_cast<size_t>(std::abs(f)) >> 6] = 0;
+        if (w.pool_used) std::fill(w.agreeing_bits.begin(), w.agreeing_bits.end(), 0);
+    }
+
     int graph_job(BuildWorker& w, int32_t a) {
         w.literals.clear();
         const int32_t m = std::abs(a);
@@ -1053,13 +1119,7 @@ struct Run {
         take_others_models(w);
         w.pool_used = pool_ready() && coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
         w.candidates.clear();
-        for (int32_t f : w.job.reach) {
-            const int32_t v = std::abs(f);
-            if (v == m || !is_queried[v] || scratch.assigned(v) || settled_by_other_side(a, f))
-                continue;
-            ++w.literals_in_reach;
-            classify(w, a, f);
-        }
+        candidates_in_reach(w, a);
         // Probes may settle every candidate: then the pool is not needed yet, and a formula
         // whose candidates all fall to probes never pays for it.
         if (!w.candidates.empty() && coverage && !pool_ready()) probe(w, a);
@@ -1460,7 +1520,11 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     // Plain jobs all need the solver: their formula is made now, so that a failure stops the run
     // before it starts.
     if (!mig) run.make_solver_formula();
-    if (mig && planned > 1) run.exchange = std::make_unique<ModelExchange>(kExchangeModels);
+    if (mig && planned > 1) {
+        const size_t model_bytes = 8 * ((run.valid_queried.size() + 63) / 64 + 1);
+        run.exchange = std::make_unique<ModelExchange>(
+            std::clamp<size_t>(kExchangeBytes / model_bytes, 16, kExchangeModels));
+    }
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
@@ -1609,26 +1673,18 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
 }  // namespace
 
 WitnessPool::WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words)
-    : words(std::min<size_t>(4, std::max<size_t>(1, max_words))),
-      max_words(std::max(words, max_words)), stored(variables),
-      row(static_cast<size_t>(n) + 1, -1), bits(words * variables.size(), 0), valid(words, 0),
-      used(words, 0) {
-    for (size_t i = 0; i < stored.size(); ++i) row[static_cast<size_t>(stored[i])] = static_cast<int32_t>(i);
-}
-
-void WitnessPool::grow() {
-    const size_t wider = 2 * words;
-    std::vector<uint64_t> grown(wider * stored.size(), 0);
-    for (size_t i = 0; i < stored.size(); ++i)
-        std::copy_n(&bits[words * i], words, &grown[wider * i]);
-    bits.swap(grown);
-    valid.resize(wider, 0);
-    used.resize(wider, 0);
-    words = wider;
-}
+    : block(max_words >= 8 ? 8 : 4), words(block), max_words(std::max(block, max_words)),
+      stored(variables), variables_end(static_cast<size_t>(n) + 1), valid(block, 0),
+      used(block, 0) {}
 
 template <class Value>
 void WitnessPool::write(Value value) {
+    // Made at the first model: many runs need none.
+    if (bits.empty()) {
+        row.assign(variables_end, -1);
+        for (size_t i = 0; i < stored.size(); ++i) row[static_cast<size_t>(stored[i])] = static_cast<int32_t>(i);
+        bits.assign(block * stored.size(), 0);
+    }
     const size_t slots = 64 * words;
     if (full) {
         // A second chance for the used ones, within one pass.
@@ -1642,8 +1698,9 @@ void WitnessPool::write(Value value) {
     }
     const size_t word = next >> 6;
     const uint64_t bit = uint64_t{1} << (next & 63);
+    uint64_t* plane = &bits[(word / block) * block * stored.size() + word % block];
     for (size_t i = 0; i < stored.size(); ++i) {
-        uint64_t& b = bits[words * i + word];
+        uint64_t& b = plane[block * i];
         if (value(i))
             b |= bit;
         else
@@ -1652,8 +1709,11 @@ void WitnessPool::write(Value value) {
     valid[word] |= bit;
     used[word] &= ~bit;
     if (++next < slots) return;
-    if (2 * words <= max_words) {
-        grow();
+    if (words + block <= max_words) {
+        words += block;
+        bits.resize(words * stored.size(), 0);
+        valid.resize(words, 0);
+        used.resize(words, 0);
     } else {
         next = 0;
         full = true;
@@ -1680,18 +1740,21 @@ void WitnessPool::add_packed(const std::vector<uint64_t>& packed) {
 }
 
 bool WitnessPool::refutes(int32_t a, int32_t f) {
+    if (bits.empty()) return false;
     const int32_t ra = row[static_cast<size_t>(std::abs(a))];
     const int32_t rf = row[static_cast<size_t>(std::abs(f))];
     if (ra < 0 || rf < 0) return false;
-    const uint64_t* block_a = &bits[words * static_cast<size_t>(ra)];
-    const uint64_t* block_f = &bits[words * static_cast<size_t>(rf)];
     const uint64_t flip_a = a < 0 ? ~uint64_t{0} : 0;
     const uint64_t flip_f = f > 0 ? ~uint64_t{0} : 0;
-    for (size_t k = 0; k < words; ++k)
-        if (const uint64_t hit = (block_a[k] ^ flip_a) & valid[k] & (block_f[k] ^ flip_f)) {
-            used[k] |= hit & (~hit + 1);
-            return true;
-        }
+    for (size_t first = 0; first < words; first += block) {
+        const uint64_t* block_a = &bits[first * stored.size() + block * static_cast<size_t>(ra)];
+        const uint64_t* block_f = &bits[first * stored.size() + block * static_cast<size_t>(rf)];
+        for (size_t k = 0; k < block; ++k)
+            if (const uint64_t hit = (block_a[k] ^ flip_a) & valid[first + k] & (block_f[k] ^ flip_f)) {
+                used[first + k] |= hit & (~hit + 1);
+                return true;
+            }
+    }
     return false;
 }
 

@@ -97,11 +97,14 @@ struct GraphBuildResult {
     double pool_thread_seconds = 0;      // models made for the coverage pool
 };
 
-// Per-worker ring of models over the stored variables: the words of a variable's row hold bit
-// k = its value in slot k. It starts with 4 words a row (256 models) and doubles, up to
-// `max_words`, each time it fills. Once full, a new model replaces the next one that has
-// refuted nothing since the ring's last pass over it: models that refute candidates of one job
-// often refute those of many. Nothing refutes a literal of a variable that is not stored.
+// Per-worker ring of models over the stored variables, in planes of `block` words (64 models
+// each) a variable: bit k of a variable's words in a plane is its value in that plane's slot k.
+// A new model writes one plane, each variable's words next to the next one's; a query reads a
+// cache line of each of its two variables per plane. The ring starts with one plane and grows
+// by one, up to `max_words` words a variable, each time it fills. Once full, a new model
+// replaces the next one that has refuted nothing since the ring's last pass over it: models
+// that refute candidates of one job often refute those of many. Nothing refutes a literal of a
+// variable that is not stored.
 struct WitnessPool {
     WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words);
     void add(const std::vector<uint8_t>& model);
@@ -112,11 +115,13 @@ struct WitnessPool {
     // True when a stored model has literal a true and literal f false; that model counts as used.
     bool refutes(int32_t a, int32_t f);
 
-    size_t words = 4;
+    size_t block;  // words a variable in each plane: 8 (a cache line), 4 for a small ring
+    size_t words;  // a variable's words in all planes
     size_t max_words;
     std::vector<int32_t> stored;  // the variables, in row order
-    std::vector<int32_t> row;     // per variable, its row, or -1
-    std::vector<uint64_t> bits;
+    size_t variables_end;         // n + 1
+    std::vector<int32_t> row;     // per variable, its row, or -1; with the first model
+    std::vector<uint64_t> bits;   // with the first model
     std::vector<uint64_t> valid;
     std::vector<uint64_t> used;   // slots that refuted a candidate since the last pass
     size_t next = 0;
@@ -125,7 +130,6 @@ struct WitnessPool {
 private:
     template <class Value>
     void write(Value value);
-    void grow();
 };
 
 // "'name' (variable v)" or "variable v".

@@ -44,6 +44,19 @@ public:
         return (same[i >> 6] & bit) && ((value[i >> 6] & bit) != 0) == (f > 0);
     }
 
+    // After agreeing(): calls out(f) for every literal f that agrees.
+    template <class Out>
+    void each_agreeing(const std::vector<uint64_t>& same, const std::vector<uint64_t>& value,
+                       Out out) const {
+        for (size_t k = 0; k < same.size(); ++k)
+            for (uint64_t b = same[k]; b; b &= b - 1) {
+                const size_t i = 64 * k + static_cast<size_t>(__builtin_ctzll(b));
+                if (i >= variables_.size()) return;
+                const int32_t v = variables_[i];
+                out(((value[k] >> (i & 63)) & 1) ? v : -v);
+            }
+    }
+
 private:
     std::vector<int32_t> variables_;
     std::vector<int32_t> index_;  // per variable: its position in variables_, or -1

@@ -390,17 +390,19 @@ TEST(WitnessPool, RingKeepsTheModelsOfItsVariablesThatRefute) {
 }
 
 TEST(WitnessPool, GrowsWhenFullUpToItsLimit) {
-    WitnessPool pool({1, 2}, 2, 8);
+    // Planes of 8 words: 512 models, then 1,024.
+    WitnessPool pool({1, 2}, 2, 16);
     pool.add({0, 1});  // shorter model: 2 counts as false
-    for (int i = 0; i < 511; ++i) pool.add({0, 1, 1});
-    EXPECT_EQ(pool.words, 8u);
+    for (int i = 0; i < 1023; ++i) pool.add({0, 1, 1});
+    EXPECT_EQ(pool.words, 16u);
     EXPECT_TRUE(pool.full);
     EXPECT_TRUE(pool.refutes(1, 2));  // model 0 kept through the growth
-    for (int i = 0; i < 511; ++i) pool.add({0, 1, 1});
+    for (int i = 0; i < 1023; ++i) pool.add({0, 1, 1});
     EXPECT_TRUE(pool.refutes(1, 2));
-    for (int i = 0; i < 512; ++i) pool.add({0, 1, 1});
-    EXPECT_FALSE(pool.refutes(1, 2));
-    EXPECT_EQ(pool.words, 8u);
+    for (int i = 0; i < 1024; ++i) pool.add({0, 1, 0});  // the last ones fill the second plane
+    EXPECT_EQ(pool.words, 16u);
+    EXPECT_TRUE(pool.refutes(1, 2));
+    EXPECT_FALSE(pool.refutes(1, -2));  // every model with 2 true replaced
 }
 
 TEST(WitnessPool, PackedModelsRefuteInAnotherPoolAsTheyDid) {
