@@ -1038,12 +1038,6 @@ struct Run {
     // (what settled_by_other_side, the scratch's assignment and the pool's agreement tell) so
     // that a literal the pool refutes costs no look-up in arrays of the formula's size.
     void candidates_in_reach(BuildWorker& w, int32_t a) {
-        const size_t codes = 2 * static_cast<size_t>(std::max(formula.num_variables, 0)) + 2;
-        if (w.earlier_bits.empty()) {
-            w.earlier_bits.assign((codes + 63) / 64, 0);
-            w.assigned_bits.assign((codes / 2 + 63) / 64, 0);
-            w.agreeing_bits.assign((codes + 63) / 64, 0);
-        }
         // A worker's jobs come in schedule order; any other order starts over.
         const size_t position = static_cast<size_t>(rank[code_of(a)]);
         if (position < w.earlier_upto) {
@@ -1544,6 +1538,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->shadowed.reset(codes);
             w->again.reset(codes);
             w->quiet.reset(codes);
+            w->earlier_bits.assign((codes + 63) / 64, 0);
+            w->assigned_bits.assign((static_cast<size_t>(n) + 1 + 63) / 64, 0);
+            w->agreeing_bits.assign((codes + 63) / 64, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();
         w->api->set_run_control(run.control);
