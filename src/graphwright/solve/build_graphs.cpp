@@ -239,7 +239,7 @@ struct BuildWorker {
     // to stay in the cache, where the arrays they stand for are not.
     std::vector<uint64_t> earlier_bits;    // job literals of the schedule before the current job
     size_t earlier_upto = 0;               // ... up to this position
-    std::vector<uint64_t> assigned_bits;   // variables the job's propagation assigned
+    std::vector<uint64_t> assigned_bits;   // both codes of the variables the job's propagation assigned
     std::vector<uint64_t> agreeing_bits;   // literals that agree with the pool's models of a
 
     uint64_t solver_calls() const { return backbone_calls + sampled_models + seed_models; }
@@ -1028,15 +1028,18 @@ struct Run {
         for (int32_t f : w.confirmed) inherit(w, a, f, false);
     }
 
-    static bool has_bit(const std::vector<uint64_t>& bits, size_t i) {
-        return (bits[i >> 6] >> (i & 63)) & 1;
-    }
     static void set_bit(std::vector<uint64_t>& bits, size_t i) { bits[i >> 6] |= uint64_t{1} << (i & 63); }
+    // Both codes of variable v (2v and 2v + 1 share a word).
+    static void set_both(std::vector<uint64_t>& bits, int32_t v) {
+        const size_t c = 2 * static_cast<size_t>(v);
+        bits[c >> 6] |= uint64_t{3} << (c & 63);
+    }
 
     // The literals of a's reach that its propagation left open and no earlier job settles,
-    // classified. Jobs reach most of a large formula: each literal is checked against bit sets
-    // (what settled_by_other_side, the scratch's assignment and the pool's agreement tell) so
-    // that a literal the pool refutes costs no look-up in arrays of the formula's size.
+    // classified. Jobs reach most of a large formula: the reach and what settles its literals
+    // (settled_by_other_side, the scratch's assignment, the pool's agreement) are bit sets over
+    // literal codes, filtered a word at a time, so that only what all of them leave open costs
+    // a look-up of its own.
     void candidates_in_reach(BuildWorker& w, int32_t a) {
         // A worker's jobs come in schedule order; any other order starts over.
         const size_t position = static_cast<size_t>(rank[code_of(a)]);
@@ -1050,27 +1053,33 @@ struct Run {
                 set_bit(w.earlier_bits, static_cast<size_t>(code_of(j)));
         }
         const int32_t m = std::abs(a);
-        set_bit(w.assigned_bits, static_cast<size_t>(m));
-        for (int32_t f : w.job.propagated) set_bit(w.assigned_bits, static_cast<size_t>(std::abs(f)));
+        set_both(w.assigned_bits, m);
+        for (int32_t f : w.job.propagated) set_both(w.assigned_bits, std::abs(f));
         if (w.pool_used)
             coverage->each_agreeing(w.same, w.value, [&](int32_t f) {
                 set_bit(w.agreeing_bits, static_cast<size_t>(code_of(f)));
             });
-        const bool positive = a > 0;
-        for (int32_t f : w.job.reach) {
-            const int32_t v = std::abs(f);
-            if (v == m || !is_queried[v] || has_bit(w.assigned_bits, static_cast<size_t>(v)) ||
-                ((f > 0) != positive && has_bit(w.earlier_bits, static_cast<size_t>(code_of(-f)))))
-                continue;
-            ++w.literals_in_reach;
-            if (w.pool_used && !has_bit(w.agreeing_bits, static_cast<size_t>(code_of(f)))) {
-                ++w.refuted_by_witness;
-                continue;
+        // Settled by the other side: f of the other sign whose -f has an earlier job. Codes 2v
+        // and 2v + 1 are the two signs, so -f's bit is f's neighbour.
+        constexpr uint64_t kEven = 0x5555555555555555ull;
+        const uint64_t other_sign = a > 0 ? ~kEven : kEven;
+        for (int32_t k : w.job.reach_words) {
+            const auto i = static_cast<size_t>(k);
+            const uint64_t e = w.earlier_bits[i];
+            const uint64_t settled = (((e & kEven) << 1) | ((e >> 1) & kEven)) & other_sign;
+            uint64_t open = w.job.reach_bits[i] & ~w.assigned_bits[i] & ~settled;
+            w.literals_in_reach += static_cast<uint64_t>(__builtin_popcountll(open));
+            if (w.pool_used) {
+                const uint64_t agree = open & w.agreeing_bits[i];
+                w.refuted_by_witness += static_cast<uint64_t>(__builtin_popcountll(open & ~agree));
+                open = agree;
             }
-            classify_agreeing(w, a, f);
+            for (; open; open &= open - 1)
+                classify_agreeing(
+                    w, a, MigJob::literal_of(64 * i + static_cast<size_t>(__builtin_ctzll(open))));
         }
-        w.assigned_bits[static_cast<size_t>(m) >> 6] = 0;
-        for (int32_t f : w.job.propagated) w.assigned_bits[static_cast<size_t>(std::abs(f)) >> 6] = 0;
+        w.assigned_bits[(2 * static_cast<size_t>(m)) >> 6] = 0;
+        for (int32_t f : w.job.propagated) w.assigned_bits[(2 * static_cast<size_t>(std::abs(f))) >> 6] = 0;
         if (w.pool_used) std::fill(w.agreeing_bits.begin(), w.agreeing_bits.end(), 0);
     }
 
@@ -1539,7 +1548,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             w->again.reset(codes);
             w->quiet.reset(codes);
             w->earlier_bits.assign((codes + 63) / 64, 0);
-            w->assigned_bits.assign((static_cast<size_t>(n) + 1 + 63) / 64, 0);
+            w->assigned_bits.assign((codes + 63) / 64, 0);
             w->agreeing_bits.assign((codes + 63) / 64, 0);
         }
         w->api = std::make_unique<keelscan::KeelScanAPI>();

@@ -183,9 +183,7 @@ ReachIndex::ReachIndex(const Mig& g) {
             member_start.push_back(static_cast<int32_t>(order.size()));
         });
     edges = graph.edges;
-    members.resize(order.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        members[i] = order[i] & 1 ? -(order[i] >> 1) : order[i] >> 1;
+    members.assign(order.begin(), order.end());
 
     // Condensation: distinct successor components of each component.
     std::vector<int32_t> seen(components, -1);
@@ -235,6 +233,7 @@ void MigScratch::next_stamp() {
 
 int32_t MigScratch::run(int32_t a, MigJob& job) {
     next_stamp();
+    job.assumption = a;
     job.propagated.clear();
     job.reach.clear();
     job.conflict = !propagate(a, job.propagated);
@@ -247,7 +246,7 @@ void ReachIndex::restrict_members(const std::vector<uint8_t>& keep) {
     for (int32_t c = 0; c < num_components(); ++c) {
         const int32_t end = member_start[c + 1];
         for (int32_t i = begin; i < end; ++i) {
-            const size_t v = static_cast<size_t>(std::abs(members[i]));
+            const size_t v = static_cast<size_t>(members[i] >> 1);
             if (v < keep.size() && keep[v]) members[kept++] = members[i];
         }
         begin = end;
@@ -259,39 +258,74 @@ void ReachIndex::restrict_members(const std::vector<uint8_t>& keep) {
 
 int32_t MigScratch::run_indexed(int32_t a, MigJob& job, const ReachIndex& index) {
     next_stamp();
+    job.assumption = a;
     job.propagated.clear();
     job.reach.clear();
     job.conflict = !propagate(a, job.propagated);
-    return indexed_reach(a, job.reach, index);
+    return indexed_reach(a, job, index);
 }
 
-int32_t MigScratch::indexed_reach(int32_t a, std::vector<int32_t>& list, const ReachIndex& index) {
+int32_t MigScratch::indexed_reach(int32_t a, MigJob& job, const ReachIndex& index) {
     if (comp_stamp.size() != static_cast<size_t>(index.num_components()))
         comp_stamp.assign(index.num_components(), 0);
-    const size_t first = list.size();
     const int32_t* member_start = index.member_start.data();
     const int32_t* members = index.members.data();
     const int32_t* succ_start = index.succ_start.data();
     const int32_t* succ = index.succ.data();
-    list.push_back(a);
     const int32_t start = index.comp[Mig::code(a)];
     comp_stamp[start] = stamp;
     comp_queue.clear();
     comp_queue.push_back(start);
-    for (int32_t i = member_start[start]; i < member_start[start + 1]; ++i)
-        if (members[i] != a) list.push_back(members[i]);
+    size_t reached = 0;
     for (size_t q = 0; q < comp_queue.size(); ++q) {
         const int32_t c = comp_queue[q];
+        reached += static_cast<size_t>(member_start[c + 1] - member_start[c]);
         visits += static_cast<uint64_t>(succ_start[c + 1] - succ_start[c]);
         for (int32_t k = succ_start[c]; k < succ_start[c + 1]; ++k) {
             const int32_t d = succ[k];
             if (comp_stamp[d] == stamp) continue;
             comp_stamp[d] = stamp;
             comp_queue.push_back(d);
-            list.insert(list.end(), members + member_start[d], members + member_start[d + 1]);
         }
     }
-    return static_cast<int32_t>(list.size() - first);
+
+    std::vector<uint64_t>& bits = job.reach_bits;
+    std::vector<int32_t>& words = job.reach_words;
+    for (int32_t k : words) bits[static_cast<size_t>(k)] = 0;
+    words.clear();
+    const size_t all_words = (2 * static_cast<size_t>(mig.n) + 2 + 63) / 64;
+    bits.resize(all_words, 0);
+    uint64_t* b = bits.data();
+    // A reach that fills a good part of the words is set without looking and then read whole;
+    // a small one keeps the list of words it touched, so that a job on a huge formula costs
+    // what its reach holds.
+    const bool dense = 8 * reached >= all_words;
+    const auto code_a = static_cast<uint32_t>(Mig::code(a));
+    b[code_a >> 6] |= uint64_t{1} << (code_a & 63);
+    if (dense) {
+        for (int32_t c : comp_queue) {
+            const int32_t end = member_start[c + 1];
+            for (int32_t i = member_start[c]; i < end; ++i) {
+                const auto code = static_cast<uint32_t>(members[i]);
+                b[code >> 6] |= uint64_t{1} << (code & 63);
+            }
+        }
+    } else {
+        words.push_back(static_cast<int32_t>(code_a >> 6));
+        for (int32_t c : comp_queue)
+            for (int32_t i = member_start[c]; i < member_start[c + 1]; ++i) {
+                const auto code = static_cast<uint32_t>(members[i]);
+                if (b[code >> 6] == 0) words.push_back(static_cast<int32_t>(code >> 6));
+                b[code >> 6] |= uint64_t{1} << (code & 63);
+            }
+    }
+    if (dense) {
+        words.resize(all_words);
+        for (size_t k = 0; k < all_words; ++k) words[k] = static_cast<int32_t>(k);
+    }
+    int32_t count = 0;
+    for (int32_t k : words) count += __builtin_popcountll(b[static_cast<size_t>(k)]);
+    return count;
 }
 
 bool MigScratch::assign(int32_t l, std::vector<int32_t>& list) {
@@ -462,7 +496,7 @@ bool MigScratch::propagate_watched(std::vector<int32_t>& trail, std::size_t from
 bool MigScratch::begin_probes(const MigJob& job) {
     if (!watches_ready) init_watches();
     probe_trail.clear();
-    probe_trail.push_back(job.reach.empty() ? 0 : job.reach.front());
+    probe_trail.push_back(job.assumption);
     probe_trail.insert(probe_trail.end(), job.propagated.begin(), job.propagated.end());
     const std::size_t base = probe_trail.size();
     // The run's assignment is closed under propagation, so this only moves watches.

@@ -46,7 +46,7 @@ public:
     void restrict_members(const std::vector<uint8_t>& keep);
 
     std::vector<int32_t> comp;          // component of each literal code (2n + 2 entries)
-    std::vector<int32_t> member_start;  // members of each component (signed literals)
+    std::vector<int32_t> member_start;  // members of each component (literal codes)
     std::vector<int32_t> members;
     std::vector<int32_t> succ_start;    // distinct successor components
     std::vector<int32_t> succ;
@@ -55,8 +55,25 @@ public:
 
 struct MigJob {
     bool conflict = false;
+    int32_t assumption = 0;
     std::vector<int32_t> propagated;  // forced by propagation, without the assumption
-    std::vector<int32_t> reach;       // weak reach, the assumption first
+    std::vector<int32_t> reach;       // run(): weak reach, the assumption first
+    // run_indexed(): weak reach as bits over literal codes, and the words holding any of them in
+    // the order first reached. A job then filters its reach 64 literals at a time.
+    std::vector<uint64_t> reach_bits;
+    std::vector<int32_t> reach_words;
+
+    static int32_t literal_of(size_t code) {
+        const int32_t v = static_cast<int32_t>(code >> 1);
+        return (code & 1) ? -v : v;
+    }
+    // Calls out(l) for every literal of reach_bits.
+    template <class Out>
+    void each_reached(Out out) const {
+        for (int32_t k : reach_words)
+            for (uint64_t b = reach_bits[static_cast<size_t>(k)]; b; b &= b - 1)
+                out(literal_of(64 * static_cast<size_t>(k) + static_cast<size_t>(__builtin_ctzll(b))));
+    }
 };
 
 class MigScratch {
@@ -72,9 +89,9 @@ public:
     // Assigns l in the current run; false when its variable already has the opposite value.
     bool assign(int32_t l, std::vector<int32_t>& list);
 
-    // The same job with weak reach read from the condensation (the same set, another order).
+    // The same job with weak reach read from the condensation into job.reach_bits (the same
+    // set; job.reach stays empty).
     int32_t run_indexed(int32_t a, MigJob& job, const ReachIndex& index);
-    int32_t indexed_reach(int32_t a, std::vector<int32_t>& list, const ReachIndex& index);
 
     // After a run without conflict, begin_probes(job) prepares probing on that run; then
     // probe_conflict(l) is true when assuming l on top of the run makes unit propagation fail,
@@ -113,6 +130,7 @@ private:
     bool propagate_from(std::vector<int32_t>& list, std::size_t from);
     void init_watches();
     bool propagate_watched(std::vector<int32_t>& trail, std::size_t from);
+    int32_t indexed_reach(int32_t a, MigJob& job, const ReachIndex& index);
 
     std::vector<std::vector<int32_t>> watches;  // per literal code: clauses watching it
     std::vector<int32_t> watch;                 // two watched literals per clause

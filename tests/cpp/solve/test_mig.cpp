@@ -61,6 +61,14 @@ bool naive_propagate(int n, const Clauses& clauses, std::vector<int32_t> assumed
 }
 
 // Closure over edges x -> y for every clause holding -x and y.
+// The reach of an indexed run, each literal once (a literal set twice would not show in bits,
+// so the count run_indexed returns is compared as well).
+std::set<int32_t> reached(const MigJob& job) {
+    std::set<int32_t> out;
+    job.each_reached([&](int32_t l) { out.insert(l); });
+    return out;
+}
+
 std::set<int32_t> naive_reach(const Clauses& clauses, int32_t a) {
     std::set<int32_t> reached{a};
     std::vector<int32_t> todo{a};
@@ -185,16 +193,15 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
             // The condensation gives the same set and the same propagation.
             EXPECT_EQ(s.run_indexed(a, indexed, index), count);
             EXPECT_EQ(indexed.propagated, job.propagated);
-            EXPECT_EQ(indexed.reach.front(), a);
-            EXPECT_EQ(std::set<int32_t>(indexed.reach.begin(), indexed.reach.end()), reach);
+            EXPECT_EQ(reached(indexed), reach);
             MigJob cut;
-            s.run_indexed(a, cut, restricted);
-            EXPECT_EQ(cut.reach.front(), a);
+            EXPECT_EQ(cut.assumption, 0);
+            const int32_t cut_count = s.run_indexed(a, cut, restricted);
             std::set<int32_t> expect_cut;
             for (int32_t l : reach)
                 if (l == a || keep[std::abs(l)]) expect_cut.insert(l);
-            EXPECT_EQ(std::set<int32_t>(cut.reach.begin(), cut.reach.end()), expect_cut);
-            EXPECT_EQ(cut.reach.size(), expect_cut.size());
+            EXPECT_EQ(reached(cut), expect_cut);
+            EXPECT_EQ(static_cast<size_t>(cut_count), expect_cut.size());
 
             // Probes on top of the run: a conflict exactly when naive propagation of a and l
             // fails, which proves that a forces -l; the run's assignment stays as it was.
@@ -246,6 +253,7 @@ TEST(Mig, StampWrapAroundClearsStaleMarks) {
             EXPECT_EQ(job.conflict, fresh_job.conflict);
             EXPECT_EQ(job.propagated, fresh_job.propagated);
             EXPECT_EQ(job.reach, fresh_job.reach);
+            EXPECT_EQ(reached(job), reached(fresh_job));
         }
     }
 }
