@@ -310,6 +310,8 @@ int32_t MigScratch::indexed_reach(int32_t a, MigJob& job, const ReachIndex& inde
                 b[code >> 6] |= uint64_t{1} << (code & 63);
             }
         }
+        words.resize(all_words);
+        for (size_t k = 0; k < all_words; ++k) words[k] = static_cast<int32_t>(k);
     } else {
         words.push_back(static_cast<int32_t>(code_a >> 6));
         for (int32_t c : comp_queue)
@@ -318,10 +320,6 @@ int32_t MigScratch::indexed_reach(int32_t a, MigJob& job, const ReachIndex& inde
                 if (b[code >> 6] == 0) words.push_back(static_cast<int32_t>(code >> 6));
                 b[code >> 6] |= uint64_t{1} << (code & 63);
             }
-    }
-    if (dense) {
-        words.resize(all_words);
-        for (size_t k = 0; k < all_words; ++k) words[k] = static_cast<int32_t>(k);
     }
     int32_t count = 0;
     for (int32_t k : words) count += __builtin_popcountll(b[static_cast<size_t>(k)]);

@@ -58,8 +58,8 @@ struct MigJob {
     int32_t assumption = 0;
     std::vector<int32_t> propagated;  // forced by propagation, without the assumption
     std::vector<int32_t> reach;       // run(): weak reach, the assumption first
-    // run_indexed(): weak reach as bits over literal codes, and the words holding any of them in
-    // the order first reached. A job then filters its reach 64 literals at a time.
+    // run_indexed(): weak reach as bits over literal codes, and the words that may hold any of
+    // them (all words when the reach is large). A job then filters its reach 64 literals at a time.
     std::vector<uint64_t> reach_bits;
     std::vector<int32_t> reach_words;
 

@@ -229,6 +229,26 @@ TEST(Mig, MatchesNaiveClosuresAndBruteForce) {
     }
 }
 
+TEST(Mig, IndexedReachOfLargeAndSmallJobsInTurn) {
+    // On 2,000 variables: a chain 1 -> ... -> 600, whose jobs reach a good part of the formula,
+    // and pairs 601 -> 602, ..., whose jobs reach two literals. One job's bits must not stay in
+    // the next one's, whichever way the reach is set.
+    const int32_t n = 2000;
+    Clauses clauses;
+    for (int32_t v = 1; v < 600; ++v) clauses.push_back({-v, v + 1});
+    for (int32_t v = 601; v < n; v += 2) clauses.push_back({-v, v + 1});
+    Mig g(n, clauses, std::vector<int8_t>(n + 1, 0));
+    const graphwright::ReachIndex index(g);
+    MigScratch s(g);
+    MigJob plain, indexed;
+    for (int32_t a : {1, 601, -600, 1999, 300, -602, -1, 2000, 2, 1201}) {
+        SCOPED_TRACE(::testing::Message() << "literal " << a);
+        const int32_t count = s.run(a, plain);
+        EXPECT_EQ(s.run_indexed(a, indexed, index), count);
+        EXPECT_EQ(reached(indexed), std::set<int32_t>(plain.reach.begin(), plain.reach.end()));
+    }
+}
+
 TEST(Mig, StampWrapAroundClearsStaleMarks) {
     // A cycle with weak edges plus a chain 6 -> 7 -> 8 -> 9 of separate components.
     const Clauses clauses = {{-1, 2}, {-2, 3, 4}, {-3, -4}, {1, 5}, {-5, 4, 2},
