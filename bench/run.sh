@@ -12,8 +12,11 @@
 # gives its write and check times and peak memory; it has no reference run, since the reference
 # would print every relation; BENCH_CHAINS_FREE=20000 adds that many options outside the chains, as
 # many vertices as a large model has. BENCH_MODELS (an extended regular expression) keeps only the
-# models whose file name matches, e.g. BENCH_MODELS='^(fiasco|gen-fm)'. Measures only: a failing
-# model is reported with its exit code, never fails the build.
+# models whose file name matches, e.g. BENCH_MODELS='^(fiasco|gen-fm)'. BENCH_THREAD_TURNS=3 runs
+# every model whose main loop took over 5 s on one thread that many more times with 1 and 2
+# threads in turns and writes bench/threads.tsv: the fastest main loop of each and their ratio,
+# as one pair of runs on a shared machine can be 10-20 % off. Measures only: a failing model is
+# reported with its exit code, never fails the build.
 set -u
 KESTREL=${1:?usage: bench/run.sh path/to/kestrel [extra generate options]}
 shift
@@ -26,6 +29,7 @@ WORK=$(mktemp -d /tmp/corvane-bench.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 OUT="$ROOT/bench/results.tsv"
 SIDE="$ROOT/bench/side_by_side.tsv"
+THREADS="$ROOT/bench/threads.tsv"
 
 models=("$ROOT"/inst/extdata/*.dimacs "$ROOT"/inst/extdata/*.uvl)
 if [ -d "$DATA/dimacs" ]; then
@@ -92,6 +96,12 @@ printf "$header\n" > "$OUT"
 printf "$header\n"
 side="model\tvariables\treference_s\tkestrel_s\tratio\tcandidates_to_solver\tminimal_form\treference_mb\tkestrel_mb"
 printf "$side\n" > "$SIDE"
+printf "model\tone_thread_s\ttwo_threads_s\tspeed_up\tone_thread_runs\ttwo_threads_runs\n" > "$THREADS"
+
+# Main-loop seconds of a summary.
+main_loop() {
+  python3 -c "import json, sys; print(json.load(open(sys.argv[1]))['timings']['main_loop'])" "$1" 2>/dev/null || echo -
+}
 for m in "${models[@]}"; do
   [ -f "$m" ] || continue
   name=$(basename "$m")
@@ -128,7 +138,30 @@ PY
     printf "$row\n" >> "$OUT"
     printf "$row\n"
     if [ "$t" = 2 ]; then ours_wall=$wall; ours_peak=$peak; ours_code=$code; ours_line=$line; fi
+    runs[t]=$(main_loop "$summary")
   done
+  if [ "${BENCH_THREAD_TURNS:-0}" -gt 0 ] &&
+     python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 5 else 1)" "${runs[1]}" 2>/dev/null; then
+    for ((turn = 0; turn < BENCH_THREAD_TURNS; turn++)); do
+      for t in 1 2; do
+        dir="$WORK/turn-$t"
+        rm -rf "$dir"; mkdir -p "$dir"
+        timeout "$TIMEOUT" "$KESTREL" "$m" -o "$dir" -t "$t" -q "${EXTRA[@]}" >/dev/null 2>&1
+        runs[t]="${runs[t]} $(main_loop "$(ls "$dir"/*__summary.json 2>/dev/null | head -1)")"
+      done
+    done
+    python3 - "$name" "${runs[1]}" "${runs[2]}" >> "$THREADS" <<'PY'
+import sys
+name, one, two = sys.argv[1], sys.argv[2].split(), sys.argv[3].split()
+def best(xs):
+    v = [float(x) for x in xs if x != "-"]
+    return min(v) if v else None
+b1, b2 = best(one), best(two)
+ratio = "%.2f" % (b1 / b2) if b1 and b2 else "-"
+fmt = lambda b: "%.2f" % b if b else "-"
+print("\t".join([name, fmt(b1), fmt(b2), ratio, " ".join(one), " ".join(two)]))
+PY
+  fi
   if $compare; then
     [ "$ref_code" = 0 ] || ref_wall="failed($ref_code)"
     [ "$ours_code" = 0 ] || ours_wall="failed($ours_code)"
@@ -140,6 +173,11 @@ except Exception: print('-')" "$ours_wall" "$ref_wall")
   fi
 done
 echo "Results: $OUT"
+if [ "$(wc -l < "$THREADS")" -gt 1 ]; then
+  echo
+  echo "Threads (fastest main loop of each, 1 and 2 threads in turns):"
+  column -t -s $'\t' "$THREADS"
+fi
 if [ -n "$ORACLE" ]; then
   echo
   echo "Side by side with the reference checker (2 threads each, same run):"
