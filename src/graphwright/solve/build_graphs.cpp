@@ -1039,7 +1039,7 @@ struct Run {
     // classified. Jobs reach most of a large formula: the reach and what settles its literals
     // (settled_by_other_side, the scratch's assignment, the pool's agreement) are bit sets over
     // literal codes, filtered a word at a time, so that only what all of them leave open costs
-    // a look-up of its own.
+    // a look-up of its own. The reach holds queried literals only (see restrict_members).
     void candidates_in_reach(BuildWorker& w, int32_t a) {
         // A worker's jobs come in schedule order; any other order starts over.
         const size_t position = static_cast<size_t>(rank[code_of(a)]);
