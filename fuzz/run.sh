@@ -47,6 +47,7 @@ for a do
     shift
     case \$a in
     -I/usr/include/antlr4-runtime) set -- "\$@" "-I$ANTLR_INC" ;;
+    /usr/include/antlr4-runtime) set -- "\$@" "$ANTLR_INC" ;;  # after -isystem
     *) set -- "\$@" "\$a" ;;
     esac
 done

@@ -7,11 +7,7 @@
 #include <string>
 #include <vector>
 
-// The runtime's headers trip -Wattributes with GCC; they are not ours to fix.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wattributes"
 #include "antlr4-runtime.h"
-#pragma GCC diagnostic pop
 #include "treeflat/feature_model.h"
 #include "treeflat/grammar/UVLLexer.h"
 #include "treeflat/grammar/UVLParser.h"
