@@ -63,6 +63,12 @@ StringOption opt_certified_file(cat_certified, "certified-output", "Certified UN
 // Past this many conflicts a long trail may block a restart.
 constexpr uint64_t blocking_restart_floor = 10000;
 
+// Learnt clauses passed on to the other solvers: those of two literals, and those of at most
+// kShareSize literals over at most kShareLBD decision levels. On a kernel formula two workers
+// that share these run into about as many conflicts together as one worker alone.
+constexpr int kShareSize = 30;
+constexpr unsigned kShareLBD = 6;
+
 }  // namespace
 
 BinaryImplications::BinaryImplications(int nv, const std::vector<Lit>& pairs)
@@ -231,6 +237,87 @@ bool Solver::shareBinaries(std::shared_ptr<const BinaryImplications> b) {
     // Facts already fixed now propagate over the new clauses too.
     qhead = 0;
     return ok = (propagate() == CRef_Undef);
+}
+
+int LearntExchange::join() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return members_++;
+}
+
+void LearntExchange::publish(int source, const vec<Lit>& lits, unsigned lbd) {
+    if (full_.load(std::memory_order_relaxed)) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (lits_.size() + static_cast<size_t>(lits.size()) > max_literals_) {
+        full_.store(true, std::memory_order_relaxed);
+        return;
+    }
+    for (int i = 0; i < lits.size(); i++) lits_.push_back(toInt(lits[i]));
+    entries_.push_back({lits_.size(), source, lbd});
+    published_.store(entries_.size(), std::memory_order_release);
+}
+
+void LearntExchange::take(int reader, size_t& cursor, std::vector<int>& out) {
+    if (published_.load(std::memory_order_acquire) <= cursor) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (; cursor < entries_.size(); ++cursor) {
+        const Entry& e = entries_[cursor];
+        if (e.source == reader) continue;
+        const size_t begin = cursor == 0 ? 0 : entries_[cursor - 1].end;
+        out.push_back(static_cast<int>(e.end - begin));
+        out.push_back(static_cast<int>(e.lbd));
+        out.insert(out.end(), lits_.begin() + static_cast<std::ptrdiff_t>(begin),
+                   lits_.begin() + static_cast<std::ptrdiff_t>(e.end));
+    }
+}
+
+void Solver::shareLearnts(std::shared_ptr<LearntExchange> x, int formulaVars) {
+    learntExchange = std::move(x);
+    exchangeId = learntExchange ? learntExchange->join() : -1;
+    exchangeVars = formulaVars;
+    exchangeCursor = 0;
+}
+
+void Solver::exportLearnt(const vec<Lit>& lits, unsigned lbd) {
+    for (int i = 0; i < lits.size(); i++)
+        if (var(lits[i]) >= exchangeVars) return;
+    learntExchange->publish(exchangeId, lits, lbd);
+}
+
+bool Solver::importLearnts() {
+    imported.clear();
+    learntExchange->take(exchangeId, exchangeCursor, imported);
+    bool units = false;
+    for (size_t k = 0; k < imported.size();) {
+        const int size = imported[k];
+        const unsigned lbd = static_cast<unsigned>(imported[k + 1]);
+        const int* lits = &imported[k + 2];
+        k += 2 + static_cast<size_t>(size);
+        // What level 0 settles: a true literal satisfies the clause, a false one drops out.
+        add_tmp.clear();
+        bool satisfiedNow = false;
+        for (int i = 0; i < size && !satisfiedNow; i++) {
+            const Lit l = toLit(lits[i]);
+            if (var(l) >= nVars()) {
+                satisfiedNow = true;  // not a variable of this solver: skip the clause
+            } else if (value(l) == l_True) {
+                satisfiedNow = true;
+            } else if (value(l) == l_Undef) {
+                add_tmp.push(l);
+            }
+        }
+        if (satisfiedNow) continue;
+        if (add_tmp.size() == 0) return ok = false;
+        if (add_tmp.size() == 1) {
+            uncheckedEnqueue(add_tmp[0]);
+            units = true;
+            continue;
+        }
+        const CRef cr = ca.alloc(add_tmp, true);
+        ca[cr].setLBD(std::min(lbd, static_cast<unsigned>(add_tmp.size())));
+        learnts.push(cr);
+        attachClause(cr);
+    }
+    return !units || (ok = (propagate() == CRef_Undef));
 }
 
 Clause& Solver::reasonClause(CRef r, Lit implied) {
@@ -932,6 +1019,9 @@ lbool Solver::search() {
             analyze(confl, learnt_clause, selectors, backtrack_level, nblevels);
             lbdQueue.push(nblevels);
             sumLBD += nblevels;
+            if (learntExchange && learnt_clause.size() <= kShareSize &&
+                (learnt_clause.size() <= 2 || nblevels <= kShareLBD))
+                exportLearnt(learnt_clause, nblevels);
             // A jump over many levels would undo and then redo most of their assignments, as
             // saved phases decide them again: one level back instead, the learnt literal going
             // in out of order at its own level.
@@ -1031,6 +1121,7 @@ lbool Solver::solve_() {
         if (toInt(guides[i]) < 0 || var(guides[i]) >= nVars())
             throw std::invalid_argument("guide of a variable the solver does not have");
     if (decisionLevel() > 0) cancelUntil(0);
+    if (learntExchange && !importLearnts()) return l_False;
     // Assumptions that already hold open empty levels, so levels may outnumber variables.
     permDiff.growTo(nVars() + assumptions.size() + 2, 0);
     pausedNow = false;

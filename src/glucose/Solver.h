@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "glucose/Heap.h"
@@ -81,6 +82,34 @@ private:
     std::vector<Lit> others;
 };
 
+// Learnt clauses that the solvers of one formula pass on to each other. A clause learnt
+// from the formula's own clauses holds in every solver of that formula, so each need not learn
+// it again through conflicts of its own; clauses over selectors are kept out. Safe from any thread.
+class LearntExchange {
+public:
+    explicit LearntExchange(size_t max_literals) : max_literals_(max_literals) {}
+    int join();
+    // Keeps `lits` for the other members, unless the exchange is full.
+    void publish(int source, const vec<Lit>& lits, unsigned lbd);
+    // Appends to `out` the clauses that other members published since `cursor`, each as its
+    // size, its LBD and its literal codes; moves the cursor past them.
+    void take(int reader, size_t& cursor, std::vector<int>& out);
+
+private:
+    struct Entry {
+        size_t end;  // one past its last literal in lits_
+        int source;
+        unsigned lbd;
+    };
+    std::mutex mutex_;
+    std::vector<int> lits_;
+    std::vector<Entry> entries_;
+    std::atomic<size_t> published_{0};
+    std::atomic<bool> full_{false};
+    const size_t max_literals_;
+    int members_ = 0;
+};
+
 class Solver {
 public:
     Solver();
@@ -101,6 +130,9 @@ public:
     // Adds the shared two-literal clauses without copying them; their variables must exist.
     // False when the clause set became unsatisfiable.
     bool shareBinaries(std::shared_ptr<const BinaryImplications> b);
+    // Joins an exchange of learnt clauses with the other solvers of the same formula, whose
+    // variables are those below `formulaVars` (any later one is a selector of this solver).
+    void shareLearnts(std::shared_ptr<LearntExchange> x, int formulaVars);
 
     // Solving. The vector `assumptions` holds the literals solve_() assumes.
     bool simplify();
@@ -289,6 +321,16 @@ protected:
     int sharedCodes = 0;
     CRef sharedConflict = CRef_Undef;
     CRef sharedReason = CRef_Undef;
+    // Learnt clauses passed between solvers; see LearntExchange.
+    std::shared_ptr<LearntExchange> learntExchange;
+    int exchangeId = -1;
+    int exchangeVars = 0;
+    size_t exchangeCursor = 0;
+    std::vector<int> imported;
+    void exportLearnt(const vec<Lit>& lits, unsigned lbd);
+    // At level 0: adds what the other solvers learnt since the last call; false when that
+    // makes the clause set unsatisfiable.
+    bool importLearnts();
     vec<char> watchDirty;
     vec<Lit> dirtyLits;
     vec<uint8_t> assigns;

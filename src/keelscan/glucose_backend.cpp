@@ -37,6 +37,10 @@ public:
         return solver_.shareBinaries(std::move(b));
     }
 
+    void share_learnts(std::shared_ptr<Glucose_3_0::LearntExchange> x, int32_t formula_vars) override {
+        solver_.shareLearnts(std::move(x), formula_vars);
+    }
+
     bool solve() override {
         assume_buf_.clear();
         return run();

@@ -167,6 +167,7 @@ struct KeelScanAPI::Impl {
             std::vector<uint8_t> own_occurs;
             if (shared) {
                 s->share_binaries(shared->binaries);
+                if (shared->learnts) s->share_learnts(shared->learnts, variables + 1);
                 size_t from = 0;
                 for (size_t end : shared->ends) {
                     buf.clear();

@@ -14,6 +14,7 @@
 
 namespace Glucose_3_0 {
 class BinaryImplications;
+class LearntExchange;
 }
 
 namespace keelscan {
@@ -32,6 +33,9 @@ struct SharedFormula {
     std::vector<int> codes;       // literal codes of the other clauses, one clause after another
     std::vector<size_t> ends;     // one past the last code of each other clause
     std::vector<uint8_t> occurs;  // per variable: 1 when some clause holds it
+    // Set before the formula is shared, for sessions on several threads: their solvers pass
+    // short learnt clauses to each other through it.
+    std::shared_ptr<Glucose_3_0::LearntExchange> learnts;
 
     size_t clause_count() const;
     // Every clause as a LitSet, for the detectors that build solvers of their own.

@@ -18,6 +18,7 @@ class RunControl;
 
 namespace Glucose_3_0 {
 class BinaryImplications;
+class LearntExchange;
 }
 
 namespace keelscan {
@@ -127,6 +128,9 @@ public:
     virtual bool add_unit(Minisat::Lit lit) = 0;
     // Two-literal clauses read in place, never copied; their variables must exist.
     virtual bool share_binaries(std::shared_ptr<const Glucose_3_0::BinaryImplications> b) = 0;
+    // Passes short learnt clauses to and from the other solvers of the same formula, whose
+    // variables are those below `formula_vars`.
+    virtual void share_learnts(std::shared_ptr<Glucose_3_0::LearntExchange> x, int32_t formula_vars) = 0;
     // A variable that is no decision stays unassigned unless a clause forces it.
     virtual void set_decision(int32_t v, bool on) = 0;
     // A stop request of the run ends a solve with the exception `Interrupted`.

@@ -28,6 +28,7 @@
 #include "graphwright/solve/hub_store.h"
 #include "graphwright/solve/mig.h"
 #include "graphwright/solve/repair.h"
+#include "glucose/Solver.h"
 #include "keelscan/keelscan.h"
 
 namespace graphwright {
@@ -274,6 +275,7 @@ constexpr size_t kWitnessBytes = size_t{64} << 20;
 // at most this many bytes.
 constexpr size_t kExchangeModels = 256;
 constexpr size_t kExchangeBytes = size_t{16} << 20;
+constexpr size_t kLearntLiterals = size_t{4} << 20;  // learnt clauses the workers pass on
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better (and where many repairs fail, each worker's limits shrink to what its successful ones
 // take). Making the job's literal true, once a job, may take more updates than a candidate, up
@@ -417,7 +419,10 @@ struct Run {
         result.solver_clauses = static_cast<uint64_t>(reduced.clauses.size());
         // One copy for all workers: their solvers read its two-literal clauses in place.
         try {
-            shared_formula = std::make_shared<const keelscan::SharedFormula>(n, reduced.clauses);
+            auto f = std::make_shared<keelscan::SharedFormula>(n, reduced.clauses);
+            // Workers on several threads need not each learn the same clauses of the formula.
+            if (planned > 1) f->learnts = std::make_shared<Glucose_3_0::LearntExchange>(kLearntLiterals);
+            shared_formula = std::move(f);
         } catch (const std::invalid_argument&) {
             // no formula: the workers report that they cannot be initialised
         }

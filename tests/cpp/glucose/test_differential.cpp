@@ -266,3 +266,58 @@ TEST(SolverDifferential, SharedTwoLiteralClausesOnThreads) {
     };
     expectNoWrongAnswersOnTwoThreads(work);
 }
+
+// Two solvers of one formula pass learnt clauses to each other while each adds and retires
+// selector-guarded blocks, as the backbone detector does: every answer matches enumeration,
+// and everything passed on lies over the formula's variables and holds in all of its models.
+TEST(SolverDifferential, LearntClausesPassedBetweenSolversOnThreads) {
+    std::mt19937 rng(4242);
+    size_t passed_on = 0;
+    for (int round = 0; round < 40; round++) {
+        const int n = 12 + round % 5;
+        const Clauses cs = randomKSat(rng, n, 4 * n, 3);
+        const std::vector<uint32_t> models = allModels(n, cs);
+        auto exchange = std::make_shared<Glucose_3_0::LearntExchange>(size_t{1} << 16);
+        auto work = [&](unsigned seed, int* wrong) {
+            std::mt19937 r(seed * 7919u + static_cast<unsigned>(round));
+            GlucoseExt s;
+            s.setIncrementalMode();
+            load(s, n, cs);
+            s.shareLearnts(exchange, n);
+            s.initNbInitialVars(s.nVars());
+            for (int query = 0; query < 30; query++) {
+                const Minisat::Var sel = s.newVar();
+                const Clause block{randomLit(r, n), randomLit(r, n)};
+                Clause guarded = block;
+                guarded.push_back(mkLit(sel));
+                Minisat::vec<Lit> g = toVec(guarded);
+                s.addClause_(g);
+                std::vector<uint32_t> with_block;
+                for (uint32_t m : models)
+                    if (clauseTrue(block, m)) with_block.push_back(m);
+                std::vector<Lit> on_formula;
+                for (int i = static_cast<int>(r() % 3); i > 0; i--) on_formula.push_back(randomLit(r, n));
+                Minisat::vec<Lit> a;
+                a.push(~mkLit(sel));
+                for (Lit l : on_formula) a.push(l);
+                const bool sat = s.solve(a);
+                Clauses all = cs;
+                all.push_back(block);
+                if (sat != anyModelWith(with_block, on_formula) || (sat && !modelSatisfies(s, all))) (*wrong)++;
+                s.addClause(mkLit(sel));  // retired
+            }
+        };
+        expectNoWrongAnswersOnTwoThreads(work);
+        std::vector<int> shared;
+        size_t cursor = 0;
+        exchange->take(-1, cursor, shared);  // a reader of its own sees every member's clauses
+        for (size_t k = 0; k < shared.size(); k += 2 + static_cast<size_t>(shared[k])) {
+            Clause c;
+            for (int i = 0; i < shared[k]; i++) c.push_back(Minisat::toLit(shared[k + 2 + static_cast<size_t>(i)]));
+            for (Lit l : c) ASSERT_LT(Minisat::var(l), n);
+            for (uint32_t m : models) ASSERT_TRUE(clauseTrue(c, m));
+            ++passed_on;
+        }
+    }
+    EXPECT_GT(passed_on, 0u);  // the solvers did learn and pass on clauses
+}
