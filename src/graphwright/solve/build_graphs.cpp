@@ -20,6 +20,7 @@
 
 #include "entry/console.h"
 #include "entry/run_control.h"
+#include "glucose/Solver.h"
 #include "graphwright/dimacs.h"
 #include "graphwright/side_by_side.h"
 #include "graphwright/solve/coverage.h"
@@ -28,7 +29,6 @@
 #include "graphwright/solve/hub_store.h"
 #include "graphwright/solve/mig.h"
 #include "graphwright/solve/repair.h"
-#include "glucose/Solver.h"
 #include "keelscan/keelscan.h"
 
 namespace graphwright {
