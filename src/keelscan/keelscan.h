@@ -21,7 +21,8 @@ namespace keelscan {
 
 // A formula prepared once for the sessions of many KeelScanAPI objects, which may run on
 // different threads: its two-literal clauses stay in one read-only table that every session's
-// solver reads in place; each session copies only the other clauses. Immutable once built.
+// solver reads in place; each session copies only the other clauses. Immutable once shared,
+// except for what the sessions pass on through `learnts`, which is safe from any thread.
 struct SharedFormula {
     // Clauses as for KeelScanAPI::load_formula; std::invalid_argument when a literal is not one
     // of the n variables.
