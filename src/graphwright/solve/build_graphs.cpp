@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -222,11 +221,8 @@ struct BuildWorker {
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
     std::vector<uint8_t> sample;       // the last sampled model
-    // Repairs started from sampled models: tried, and candidates they refuted.
-    uint64_t sample_repairs = 0;
-    uint64_t sample_repairs_refuted = 0;
+    uint64_t sample_repairs = 0;  // repairs started from sampled models
     keelscan::KeelScanAPI::Completion complete;  // a steered model's rest by repairs
-    std::optional<RepairBudget> completion_budget;  // once the repairs' formula is known
     uint64_t completions = 0;
     uint64_t completed = 0;
     double completion_seconds = 0;
@@ -286,13 +282,13 @@ constexpr size_t kRepairBudget = 256;
 constexpr size_t kRepairWork = size_t{1} << 14;
 constexpr size_t kRepairStartWork = size_t{1} << 20;
 constexpr size_t kRepairDrift = 256;
-// Repairs from sampled models go on unchecked for this many tries of a worker; one sample's
+// Repairs from sampled models go on unchecked for this many tries of all workers; one sample's
 // tries end after this many failures, as each failure costs the whole flip budget.
 constexpr uint64_t kSampleRepairWarmUp = 1024;
 constexpr size_t kSampleRepairFailures = 16;
 // Completing a steered model by repairs takes at most this many flips beyond the literals the
 // solver assigned, within the updates of making a job's literal true. Where many completions
-// fail, each worker's limits shrink to what its successful ones take, and at most to the two
+// fail, the limits shrink to what the successful ones take, and at most to the two
 // below: on a kernel formula four in five fail, and a failure's flips of options with thousands
 // of clauses cost more than the solver's own rest of the model. On a generated feature model
 // nine in ten succeed, many with more than a few dozen flips.
@@ -369,6 +365,10 @@ struct Run {
     std::shared_ptr<const keelscan::SharedFormula> shared_formula;
     std::unique_ptr<RepairFormula> repair_formula;
     size_t repair_start_work = kRepairStartWork;
+    std::unique_ptr<SharedRepairBudget> completion_budget;  // with repair_formula
+    // Repairs from sampled models, of all workers: tried, and candidates they refuted.
+    std::atomic<uint64_t> sample_repairs_tried{0};
+    std::atomic<uint64_t> sample_repairs_refuted{0};
     double lazy_setup_seconds = 0;  // read after the join
     std::vector<int32_t> cover_list;  // job literals, requiring ones before what they require
     std::atomic<size_t> cover_next{0};
@@ -431,6 +431,8 @@ struct Run {
             repair_formula = std::make_unique<RepairFormula>(n, reduced.clauses);
             repair_start_work =
                 std::clamp(2 * repair_formula->clauses(), kRepairWork, kRepairStartWork);
+            completion_budget = std::make_unique<SharedRepairBudget>(RepairBudget(
+                kCompletionBudget, repair_start_work, kFailingCompletionBudget, kFailingCompletionWork));
         }
         lazy_setup_seconds = seconds_between(start, Clock::now());
     }
@@ -833,8 +835,9 @@ struct Run {
     // A sampled model that refuted candidates lies where the repairs did not reach: the rest
     // are tried from it, for as long as an eighth of these tries succeed.
     void repair_from_sample(BuildWorker& w, int32_t a) {
-        if (w.sample_repairs >= kSampleRepairWarmUp &&
-            8 * w.sample_repairs_refuted < w.sample_repairs)
+        const uint64_t tried_so_far = sample_repairs_tried.load(std::memory_order_relaxed);
+        if (tried_so_far >= kSampleRepairWarmUp &&
+            8 * sample_repairs_refuted.load(std::memory_order_relaxed) < tried_so_far)
             return;
         const ScopedSeconds timer(w.repair_thread_seconds);
         ModelRepair& r = sample_repairer(w);
@@ -844,7 +847,8 @@ struct Run {
         const uint64_t tried = w.repairs, refuted = w.refuted_by_repair;
         repair_candidates(w, r, a, false, kSampleRepairFailures);
         w.sample_repairs += w.repairs - tried;
-        w.sample_repairs_refuted += w.refuted_by_repair - refuted;
+        sample_repairs_tried.fetch_add(w.repairs - tried, std::memory_order_relaxed);
+        sample_repairs_refuted.fetch_add(w.refuted_by_repair - refuted, std::memory_order_relaxed);
     }
 
     // The rest of a steered model by repairs instead of the solver: what the solver assigned
@@ -858,11 +862,9 @@ struct Run {
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
-        if (!w.completion_budget)
-            w.completion_budget.emplace(kCompletionBudget, repair_start_work, kFailingCompletionBudget,
-                                        kFailingCompletionWork);
-        RepairBudget& budget = *w.completion_budget;
-        if (!r.make_all_true(assigned, budget.flips(), budget.work())) {
+        SharedRepairBudget& budget = *completion_budget;
+        const auto [flips, work] = budget.limits();
+        if (!r.make_all_true(assigned, flips, work)) {
             budget.failed();
             return false;
         }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "graphwright/solve/mig.h"
@@ -140,6 +142,30 @@ private:
     size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0, ceiling_flips_ = 0, ceiling_work_ = 0;
     std::vector<uint32_t> recent_flips_, recent_work_;  // a ring of the recent successes
     size_t seen_ = 0, failures_ = 0;
+};
+
+// A RepairBudget that all workers of a run learn together: what the repairs of a kind take on
+// one formula holds for every worker, and each worker learning it alone would pay its own
+// warm-up, which costs most where most repairs fail.
+class SharedRepairBudget {
+public:
+    explicit SharedRepairBudget(const RepairBudget& budget) : budget_(budget) {}
+    std::pair<size_t, size_t> limits() const {  // flips, work
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return {budget_.flips(), budget_.work()};
+    }
+    void succeeded(size_t flips, size_t work) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        budget_.succeeded(flips, work);
+    }
+    void failed() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        budget_.failed();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    RepairBudget budget_;
 };
 
 }  // namespace graphwright
