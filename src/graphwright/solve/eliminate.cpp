@@ -1,6 +1,7 @@
 #include "graphwright/solve/eliminate.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace graphwright {
@@ -20,11 +21,18 @@ inline size_t code(int32_t lit) {
     return lit > 0 ? 2 * static_cast<size_t>(lit) : 2 * static_cast<size_t>(-lit) + 1;
 }
 
+// The clauses live in one array, each a range of it, so that resolving reads them in place
+// instead of following a pointer per clause; resolvents are appended behind them.
 class Eliminator {
 public:
-    Eliminator(int32_t n, const std::vector<int8_t>& values) : n_(n), values_(values) {
+    Eliminator(int32_t n, const std::vector<int8_t>& values, size_t clauses, size_t literals)
+        : n_(n), values_(values) {
         occ_.resize(2 * static_cast<size_t>(n) + 2);
         mark_.assign(2 * static_cast<size_t>(n) + 2, 0);
+        lits_.reserve(literals);
+        start_.reserve(clauses + 1);
+        dead_.reserve(clauses);
+        start_.push_back(0);
     }
 
     // Adds a clause simplified by the fixed values, without duplicates and tautologies.
@@ -44,15 +52,15 @@ public:
             mark_[code(e)] = stamp_;
             buf_.push_back(e);
         }
-        add(buf_);
+        add(buf_.data(), buf_.size());
     }
 
     void run(const std::vector<uint8_t>& keep) {
         std::vector<int32_t> order;
         for (int32_t v = 1; v <= n_; ++v)
             if (!keep[v] && values_[v] == 0) order.push_back(v);
+        std::vector<uint64_t> cost(static_cast<size_t>(n_) + 1, 0);
         for (int pass = 0; pass < kPasses && !order.empty(); ++pass) {
-            std::vector<uint64_t> cost(static_cast<size_t>(n_) + 1, 0);
             for (int32_t v : order) cost[v] = static_cast<uint64_t>(occ_[code(v)].size()) * occ_[code(-v)].size();
             std::stable_sort(order.begin(), order.end(),
                              [&](int32_t a, int32_t b) { return cost[a] < cost[b]; });
@@ -67,21 +75,22 @@ public:
     std::vector<std::vector<int32_t>> take_clauses() {
         std::vector<std::vector<int32_t>> out;
         size_t alive = 0;
-        for (size_t i = 0; i < clauses_.size(); ++i) alive += !dead_[i];
+        for (size_t i = 0; i < dead_.size(); ++i) alive += !dead_[i];
         out.reserve(alive);
-        for (size_t i = 0; i < clauses_.size(); ++i)
-            if (!dead_[i]) out.push_back(std::move(clauses_[i]));
+        for (size_t i = 0; i < dead_.size(); ++i)
+            if (!dead_[i]) out.emplace_back(lits_.begin() + std::ptrdiff_t(start_[i]), lits_.begin() + std::ptrdiff_t(start_[i + 1]));
         return out;
     }
 
     int32_t eliminated = 0;
 
 private:
-    void add(const std::vector<int32_t>& lits) {
-        const int32_t index = static_cast<int32_t>(clauses_.size());
-        clauses_.push_back(lits);
+    void add(const int32_t* lits, size_t size) {
+        const int32_t index = static_cast<int32_t>(dead_.size());
+        lits_.insert(lits_.end(), lits, lits + size);
+        start_.push_back(lits_.size());
         dead_.push_back(0);
-        for (int32_t e : lits) occ_[code(e)].push_back(index);
+        for (size_t k = 0; k < size; ++k) occ_[code(lits[k])].push_back(index);
     }
 
     // Drops dead clauses from the occurrence list of literal code c.
@@ -93,15 +102,18 @@ private:
     }
 
     // Resolvent of clauses p (holding v) and q (holding -v) into buf_; false if tautological.
-    bool resolve(int32_t v, const std::vector<int32_t>& p, const std::vector<int32_t>& q) {
+    bool resolve(int32_t v, int32_t p, int32_t q) {
         ++stamp_;
         buf_.clear();
-        for (int32_t e : p)
+        for (size_t k = start_[p]; k < start_[p + 1]; ++k) {
+            const int32_t e = lits_[k];
             if (e != v) {
                 mark_[code(e)] = stamp_;
                 buf_.push_back(e);
             }
-        for (int32_t e : q) {
+        }
+        for (size_t k = start_[q]; k < start_[q + 1]; ++k) {
+            const int32_t e = lits_[k];
             if (e == -v) continue;
             if (mark_[code(-e)] == stamp_) return false;
             if (mark_[code(e)] == stamp_) continue;
@@ -124,31 +136,39 @@ private:
         }
         if (static_cast<uint64_t>(pos.size()) * neg.size() > kMaxPairs) return false;
         const size_t limit = pos.size() + neg.size() + kGrowth;
-        resolvents_.clear();
+        resolvent_lits_.clear();
+        resolvent_end_.clear();
         for (int32_t i : pos)
             for (int32_t j : neg) {
-                if (!resolve(v, clauses_[i], clauses_[j])) continue;
-                if (buf_.size() > kMaxResolvent || resolvents_.size() >= limit) return false;
-                resolvents_.push_back(buf_);
+                if (!resolve(v, i, j)) continue;
+                if (buf_.size() > kMaxResolvent || resolvent_end_.size() >= limit) return false;
+                resolvent_lits_.insert(resolvent_lits_.end(), buf_.begin(), buf_.end());
+                resolvent_end_.push_back(resolvent_lits_.size());
             }
         for (int32_t i : pos) dead_[i] = 1;
         for (int32_t i : neg) dead_[i] = 1;
         pos.clear();
         neg.clear();
-        for (const auto& r : resolvents_) add(r);
+        size_t from = 0;
+        for (size_t end : resolvent_end_) {
+            add(resolvent_lits_.data() + from, end - from);
+            from = end;
+        }
         ++eliminated;
         return true;
     }
 
     int32_t n_;
     const std::vector<int8_t>& values_;
-    std::vector<std::vector<int32_t>> clauses_;
+    std::vector<int32_t> lits_;   // every clause's literals, one after the other
+    std::vector<size_t> start_;   // clause i is lits_[start_[i], start_[i + 1])
     std::vector<uint8_t> dead_;
     std::vector<std::vector<int32_t>> occ_;
     std::vector<uint64_t> mark_;
     uint64_t stamp_ = 0;
     std::vector<int32_t> buf_;
-    std::vector<std::vector<int32_t>> resolvents_;
+    std::vector<int32_t> resolvent_lits_;
+    std::vector<size_t> resolvent_end_;
 };
 
 }  // namespace
@@ -165,7 +185,9 @@ EliminationResult eliminate_variables(int32_t n, const std::vector<std::vector<i
         result.clauses.reserve(clauses.size() + static_cast<size_t>(n));
         result.clauses.insert(result.clauses.end(), clauses.begin(), clauses.end());
     } else {
-        Eliminator e(n, values);
+        size_t literals = 0;
+        for (const auto& c : clauses) literals += c.size();
+        Eliminator e(n, values, clauses.size(), literals);
         for (const auto& c : clauses) e.add_input(c);
         e.run(keep);
         result.eliminated = e.eliminated;
