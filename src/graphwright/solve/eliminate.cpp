@@ -78,7 +78,9 @@ public:
         for (size_t i = 0; i < dead_.size(); ++i) alive += !dead_[i];
         out.reserve(alive);
         for (size_t i = 0; i < dead_.size(); ++i)
-            if (!dead_[i]) out.emplace_back(lits_.begin() + std::ptrdiff_t(start_[i]), lits_.begin() + std::ptrdiff_t(start_[i + 1]));
+            if (!dead_[i])
+                out.emplace_back(lits_.begin() + std::ptrdiff_t(start_[i]),
+                                 lits_.begin() + std::ptrdiff_t(start_[i + 1]));
         return out;
     }
 
