@@ -221,7 +221,6 @@ struct BuildWorker {
     std::vector<int32_t> literals;     // the forced literals of the current job
     std::vector<int32_t> assumption;   // one element
     std::vector<uint8_t> sample;       // the last sampled model
-    uint64_t sample_repairs = 0;  // repairs started from sampled models
     keelscan::KeelScanAPI::Completion complete;  // a steered model's rest by repairs
     uint64_t completions = 0;
     uint64_t completed = 0;
@@ -366,7 +365,7 @@ struct Run {
     std::unique_ptr<RepairFormula> repair_formula;
     size_t repair_start_work = kRepairStartWork;
     std::unique_ptr<SharedRepairBudget> completion_budget;  // with repair_formula
-    // Repairs from sampled models, of all workers: tried, and candidates they refuted.
+    // Repairs started from sampled models, of all workers: tried, and candidates they refuted.
     std::atomic<uint64_t> sample_repairs_tried{0};
     std::atomic<uint64_t> sample_repairs_refuted{0};
     double lazy_setup_seconds = 0;  // read after the join
@@ -846,7 +845,6 @@ struct Run {
         r.hold(w.job.propagated);
         const uint64_t tried = w.repairs, refuted = w.refuted_by_repair;
         repair_candidates(w, r, a, false, kSampleRepairFailures);
-        w.sample_repairs += w.repairs - tried;
         sample_repairs_tried.fetch_add(w.repairs - tried, std::memory_order_relaxed);
         sample_repairs_refuted.fetch_add(w.refuted_by_repair - refuted, std::memory_order_relaxed);
     }
@@ -1640,6 +1638,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     }
     if (result.status != 0) return;
 
+    result.sample_repairs = run.sample_repairs_tried.load();
     for (const auto& w : workers) {
         result.backbone_calls += w->backbone_calls;
         result.sampled_models += w->sampled_models;
@@ -1655,7 +1654,6 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.hub_models += w->hub_models;
         result.repairs += w->repairs;
         result.refuted_by_repair += w->refuted_by_repair;
-        result.sample_repairs += w->sample_repairs;
         result.repaired_pool_models += w->repaired_pool_models;
         result.completions += w->completions;
         result.completed_samples += w->completed;
