@@ -29,6 +29,7 @@ public:
         : n_(n), values_(values) {
         occ_.resize(2 * static_cast<size_t>(n) + 2);
         mark_.assign(2 * static_cast<size_t>(n) + 2, 0);
+        changed_.assign(static_cast<size_t>(n) + 1, 1);
         lits_.reserve(literals);
         start_.reserve(clauses + 1);
         dead_.reserve(clauses);
@@ -65,8 +66,9 @@ public:
             std::stable_sort(order.begin(), order.end(),
                              [&](int32_t a, int32_t b) { return cost[a] < cost[b]; });
             std::vector<int32_t> left;
+            // A variable none of whose clauses changed since it failed would fail again.
             for (int32_t v : order)
-                if (!try_eliminate(v)) left.push_back(v);
+                if (!changed_[v] || !try_eliminate(v)) left.push_back(v);
             if (left.size() == order.size()) break;
             order.swap(left);
         }
@@ -103,17 +105,22 @@ private:
         return list;
     }
 
-    // Resolvent of clauses p (holding v) and q (holding -v) into buf_; false if tautological.
-    bool resolve(int32_t v, int32_t p, int32_t q) {
+    // Marks the literals of clause p (holding v) but v, for resolving it with several clauses.
+    void mark(int32_t v, int32_t p) {
         ++stamp_;
-        buf_.clear();
+        head_.clear();
         for (size_t k = start_[p]; k < start_[p + 1]; ++k) {
             const int32_t e = lits_[k];
             if (e != v) {
                 mark_[code(e)] = stamp_;
-                buf_.push_back(e);
+                head_.push_back(e);
             }
         }
+    }
+
+    // Resolvent of the marked clause and clause q (holding -v) into buf_; false if tautological.
+    bool resolve(int32_t v, int32_t q) {
+        buf_.assign(head_.begin(), head_.end());
         for (size_t k = start_[q]; k < start_[q + 1]; ++k) {
             const int32_t e = lits_[k];
             if (e == -v) continue;
@@ -124,13 +131,20 @@ private:
         return true;
     }
 
+    // The clause dies: its variables have one clause less.
+    void remove(int32_t i) {
+        dead_[i] = 1;
+        for (size_t k = start_[i]; k < start_[i + 1]; ++k) changed_[std::abs(lits_[k])] = 1;
+    }
+
     bool try_eliminate(int32_t v) {
+        changed_[v] = 0;
         std::vector<int32_t>& pos = live(code(v));
         std::vector<int32_t>& neg = live(code(-v));
         if (pos.empty() || neg.empty()) {
             // Pure or absent: its clauses can always be satisfied by v alone.
-            for (int32_t i : pos) dead_[i] = 1;
-            for (int32_t i : neg) dead_[i] = 1;
+            for (int32_t i : pos) remove(i);
+            for (int32_t i : neg) remove(i);
             pos.clear();
             neg.clear();
             ++eliminated;
@@ -140,15 +154,17 @@ private:
         const size_t limit = pos.size() + neg.size() + kGrowth;
         resolvent_lits_.clear();
         resolvent_end_.clear();
-        for (int32_t i : pos)
+        for (int32_t i : pos) {
+            mark(v, i);
             for (int32_t j : neg) {
-                if (!resolve(v, i, j)) continue;
+                if (!resolve(v, j)) continue;
                 if (buf_.size() > kMaxResolvent || resolvent_end_.size() >= limit) return false;
                 resolvent_lits_.insert(resolvent_lits_.end(), buf_.begin(), buf_.end());
                 resolvent_end_.push_back(resolvent_lits_.size());
             }
-        for (int32_t i : pos) dead_[i] = 1;
-        for (int32_t i : neg) dead_[i] = 1;
+        }
+        for (int32_t i : pos) remove(i);
+        for (int32_t i : neg) remove(i);
         pos.clear();
         neg.clear();
         size_t from = 0;
@@ -165,10 +181,12 @@ private:
     std::vector<int32_t> lits_;   // every clause's literals, one after the other
     std::vector<size_t> start_;   // clause i is lits_[start_[i], start_[i + 1])
     std::vector<uint8_t> dead_;
+    std::vector<uint8_t> changed_;  // per variable: a clause of it came or went since its last try
     std::vector<std::vector<int32_t>> occ_;
     std::vector<uint64_t> mark_;
     uint64_t stamp_ = 0;
     std::vector<int32_t> buf_;
+    std::vector<int32_t> head_;  // the marked clause's literals but the resolved variable
     std::vector<int32_t> resolvent_lits_;
     std::vector<size_t> resolvent_end_;
 };
