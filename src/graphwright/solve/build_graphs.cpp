@@ -358,7 +358,7 @@ struct Run {
     std::unique_ptr<CoveragePool> coverage;
     std::unique_ptr<ModelExchange> exchange;  // with more than one worker
     // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
-    // the first job needs a solver, as graph jobs often need none.
+    // the first job needs a solver, as graph jobs often need none, or early (see build()).
     std::vector<int8_t> values;  // the global backbone's, per variable
     std::once_flag solver_formula_once;
     std::shared_ptr<const keelscan::SharedFormula> shared_formula;
@@ -1449,6 +1449,34 @@ void collect_pairs(Run& run, GraphBuildResult& result, bool parallel) {
     side_by_side(parallel, [&] { sort(1); }, [&] { sort(0); });
 }
 
+// With several workers, nearly every formula with clauses of three or more literals needs the
+// solvers at its first jobs, and every worker would wait there while one made their formula
+// (half a second on the largest). It is made instead on a thread of its own while the graph
+// is built, and the last worker takes that thread's place once it is done, so that no more
+// threads run than were asked for.
+void start_early_formula(Run& run, std::thread& early) {
+    if (run.planned < 2 || run.mig->weak_edges == 0) return;
+    try {
+        early = std::thread([&run] {
+            try {
+                std::call_once(run.solver_formula_once, [&run] { run.make_solver_formula(); });
+            } catch (...) {
+                // out of memory: the first worker that needs the formula tries again and reports it
+            }
+        });
+    } catch (const std::system_error&) {
+        // no thread: the first job that needs a solver makes the formula
+    }
+}
+
+// Joins the early thread when build() leaves before a worker has.
+struct EarlyJoiner {
+    std::thread& early;
+    ~EarlyJoiner() {
+        if (early.joinable()) early.join();
+    }
+};
+
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
            const std::vector<int32_t>& queried, const GraphBuildOptions& options,
            GraphBuildResult& result, Run& run) {
@@ -1492,12 +1520,15 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
 
     std::unique_ptr<Mig> mig;
     std::unique_ptr<ReachIndex> reach_index;
+    std::thread early_formula;
+    const EarlyJoiner early_joiner{early_formula};
     if (options.mig && run.incremental) {
         const auto t0 = Clock::now();
         mig = std::make_unique<Mig>(n, formula.clauses, values);
+        run.mig = mig.get();
+        start_early_formula(run, early_formula);
         reach_index = std::make_unique<ReachIndex>(*mig);
         reach_index->restrict_members(run.is_queried);  // jobs look at queried literals only
-        run.mig = mig.get();
         run.reach_index = reach_index.get();
         result.mig_used = true;
         result.mig_clauses = static_cast<uint64_t>(mig->num_clauses());
@@ -1588,7 +1619,9 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             for (int32_t i = 0; i < planned; ++i) {
                 try {
                     BuildWorker* w = workers[i].get();
-                    threads.emplace_back([&run, w] {
+                    std::thread* wait_for = i + 1 == planned ? &early_formula : nullptr;
+                    threads.emplace_back([&run, w, wait_for] {
+                        if (wait_for && wait_for->joinable()) wait_for->join();
                         run.guarded_loop(*w);
                         run.exit_worker();
                     });
