@@ -1451,30 +1451,64 @@ void collect_pairs(Run& run, GraphBuildResult& result, bool parallel) {
 
 // With several workers, nearly every formula with clauses of three or more literals needs the
 // solvers at its first jobs, and every worker would wait there while one made their formula
-// (half a second on the largest). It is made instead on a thread of its own while the graph
-// is built, and the last worker takes that thread's place once it is done, so that no more
-// threads run than were asked for.
-void start_early_formula(Run& run, std::thread& early) {
-    if (run.planned < 2 || run.mig->weak_edges == 0) return;
-    try {
-        early = std::thread([&run] {
-            try {
-                std::call_once(run.solver_formula_once, [&run] { run.make_solver_formula(); });
-            } catch (...) {
-                // out of memory: the first worker that needs the formula tries again and reports it
-            }
-        });
-    } catch (const std::system_error&) {
-        // no thread: the first job that needs a solver makes the formula
+// (half a second on the largest). It is made instead while the graph is built, on the thread
+// that then runs the last worker: no more threads run than were asked for, and that worker's
+// solver takes the heap that elimination freed, as when a worker made the formula itself.
+class EarlyWorker {
+public:
+    explicit EarlyWorker(Run& run) : run_(run) {}
+    EarlyWorker(const EarlyWorker&) = delete;
+    EarlyWorker& operator=(const EarlyWorker&) = delete;
+    ~EarlyWorker() {
+        if (!thread_.joinable()) return;
+        hand(nullptr);
+        thread_.join();
     }
-}
 
-// Joins the early thread when build() leaves before a worker has.
-struct EarlyJoiner {
-    std::thread& early;
-    ~EarlyJoiner() {
-        if (early.joinable()) early.join();
+    void start() {
+        if (run_.planned < 2 || run_.mig->weak_edges == 0) return;
+        try {
+            thread_ = std::thread([this] { body(); });
+        } catch (const std::system_error&) {
+            // no thread: the first job that needs a solver makes the formula
+        }
     }
+    bool started() const { return thread_.joinable(); }
+    // The thread runs w's loop once the formula is made; nullptr: it ends then.
+    std::thread hand(BuildWorker* w) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            worker_ = w;
+            handed_ = true;
+        }
+        handed_cv_.notify_one();
+        return w ? std::move(thread_) : std::thread();
+    }
+
+private:
+    void body() {
+        try {
+            std::call_once(run_.solver_formula_once, [this] { run_.make_solver_formula(); });
+        } catch (...) {
+            // out of memory: the first worker that needs the formula tries again and reports it
+        }
+        BuildWorker* w = nullptr;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            handed_cv_.wait(lock, [this] { return handed_; });
+            w = worker_;
+        }
+        if (!w) return;
+        run_.guarded_loop(*w);
+        run_.exit_worker();
+    }
+
+    Run& run_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable handed_cv_;
+    BuildWorker* worker_ = nullptr;
+    bool handed_ = false;
 };
 
 void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
@@ -1520,13 +1554,12 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
 
     std::unique_ptr<Mig> mig;
     std::unique_ptr<ReachIndex> reach_index;
-    std::thread early_formula;
-    const EarlyJoiner early_joiner{early_formula};
+    EarlyWorker early(run);
     if (options.mig && run.incremental) {
         const auto t0 = Clock::now();
         mig = std::make_unique<Mig>(n, formula.clauses, values);
         run.mig = mig.get();
-        start_early_formula(run, early_formula);
+        early.start();
         reach_index = std::make_unique<ReachIndex>(*mig);
         reach_index->restrict_members(run.is_queried);  // jobs look at queried literals only
         run.reach_index = reach_index.get();
@@ -1610,6 +1643,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
     // With the or-graph every variable has two jobs.
     control.stage("main loop", run.jobs.size(), &run.done, options.or_graph ? "jobs" : "variables");
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(planned));  // a handed thread must not be lost to a failed push
     {
         ThreadJoiner joiner{threads, run.stop};
         if (planned == 1) {
@@ -1619,9 +1653,11 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
             for (int32_t i = 0; i < planned; ++i) {
                 try {
                     BuildWorker* w = workers[i].get();
-                    std::thread* wait_for = i + 1 == planned ? &early_formula : nullptr;
-                    threads.emplace_back([&run, w, wait_for] {
-                        if (wait_for && wait_for->joinable()) wait_for->join();
+                    if (i + 1 == planned && early.started()) {
+                        threads.push_back(early.hand(w));
+                        continue;
+                    }
+                    threads.emplace_back([&run, w] {
                         run.guarded_loop(*w);
                         run.exit_worker();
                     });
@@ -1707,6 +1743,11 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.pool_thread_seconds += w->pool_thread_seconds;
     }
     workers.clear();
+#ifdef __GLIBC__
+    // The solvers lie in the heaps of the worker threads: handed back now, where the lists
+    // collected below would not take their place.
+    malloc_trim(0);
+#endif
     result.hubs = run.hubs ? run.hubs->hubs() : 0;
     if (mig) {
         result.possible_candidates = (q * (q - 1) / 2 + q * (q - 1)) * (options.or_graph ? 2 : 1);
