@@ -373,6 +373,8 @@ struct Run {
     std::atomic<size_t> cover_next{0};
     std::atomic<size_t> cover_done{0};
     std::atomic<bool> cover_requested{false};
+    // The worker that asked first: before the pool, the others stop probing (see probe()).
+    std::atomic<int32_t> pool_asker{-1};
     std::atomic<bool> cover_frozen{false};
     std::atomic<uint64_t> next{0};
     std::atomic<uint64_t> done{0};
@@ -507,6 +509,15 @@ struct Run {
     }
 
     bool pool_ready() const { return cover_frozen.load(std::memory_order_acquire); }
+    void ask_for_pool(const BuildWorker& w) {
+        int32_t none = -1;
+        pool_asker.compare_exchange_strong(none, w.id);
+        cover_requested.store(true);
+    }
+    bool pool_asked_by_other(const BuildWorker& w) const {
+        const int32_t asker = pool_asker.load(std::memory_order_relaxed);
+        return asker >= 0 && asker != w.id;
+    }
     size_t greedy_models() const { return std::min(kGreedyModels, 16 + cover_list.size()); }
 
     // Fills the coverage pool together with the other workers, then waits until all are done.
@@ -663,12 +674,20 @@ struct Run {
     // Failed literals: propagation from the job's assumption and -f conflicts, so it forces f.
     // Propagation from a literal that a quiet probe assigned stays inside what that probe
     // assigned, so it cannot conflict either: such a candidate is not probed.
-    void probe(BuildWorker& w, int32_t a) {
+    // `before_pool`: a probe that leaves its candidate open shows that the pool is needed, and
+    // the other workers start filling it. A worker whose first jobs probe too stops once another
+    // has asked: the pool's witnesses settle most of its candidates for far less.
+    void probe(BuildWorker& w, int32_t a, bool before_pool = false) {
         if (w.candidates.empty() || futile_probes(w) || !w.scratch->begin_probes(w.job)) return;
         w.quiet.next();
         size_t kept = 0;
+        bool asked = false;
         for (size_t i = 0; i < w.candidates.size(); ++i) {
             const int32_t f = w.candidates[i];
+            if (before_pool && pool_asked_by_other(w)) {
+                w.candidates[kept++] = f;
+                continue;
+            }
             if (w.known.has(code_of(f))) {
                 ++w.inherited;
                 continue;
@@ -689,6 +708,8 @@ struct Run {
             } else {
                 for (int32_t l : w.scratch->probed()) w.quiet.set(code_of(l));
                 w.candidates[kept++] = f;
+                if (before_pool && !asked) ask_for_pool(w);
+                asked = true;
             }
         }
         w.candidates.resize(kept);
@@ -1130,9 +1151,9 @@ struct Run {
         candidates_in_reach(w, a);
         // Probes may settle every candidate: then the pool is not needed yet, and a formula
         // whose candidates all fall to probes never pays for it.
-        if (!w.candidates.empty() && coverage && !pool_ready()) probe(w, a);
+        if (!w.candidates.empty() && coverage && !pool_ready()) probe(w, a, true);
         if (!w.candidates.empty() && coverage && !pool_ready()) {
-            cover_requested.store(true);
+            ask_for_pool(w);
             asked_for_pool = true;
             cover(w);
             if (!pool_ready()) return 0;  // stopped: the run reports why
