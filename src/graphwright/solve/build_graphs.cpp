@@ -1495,7 +1495,8 @@ public:
         }
     }
     bool started() const { return thread_.joinable(); }
-    // The thread runs w's loop once the formula is made; nullptr: it ends then.
+    // Gives the thread its worker, w's loop to run once the formula is made, and hands the
+    // thread over to be joined with the others; with nullptr it ends then and stays here.
     std::thread hand(BuildWorker* w) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
