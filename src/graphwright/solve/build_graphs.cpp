@@ -358,7 +358,7 @@ struct Run {
     std::unique_ptr<CoveragePool> coverage;
     std::unique_ptr<ModelExchange> exchange;  // with more than one worker
     // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
-    // the first job needs a solver, as graph jobs often need none, or early (see build()).
+    // the first job needs a solver, as graph jobs often need none, or early (see EarlyWorker).
     std::vector<int8_t> values;  // the global backbone's, per variable
     std::once_flag solver_formula_once;
     std::shared_ptr<const keelscan::SharedFormula> shared_formula;
@@ -708,8 +708,10 @@ struct Run {
             } else {
                 for (int32_t l : w.scratch->probed()) w.quiet.set(code_of(l));
                 w.candidates[kept++] = f;
-                if (before_pool && !asked) ask_for_pool(w);
-                asked = true;
+                if (before_pool && !asked) {
+                    ask_for_pool(w);
+                    asked = true;
+                }
             }
         }
         w.candidates.resize(kept);
@@ -1255,6 +1257,12 @@ struct Run {
         }
     }
 
+    // The body of a worker's own thread: the thread that waits for the workers counts it out.
+    void worker_thread(BuildWorker& w) {
+        guarded_loop(w);
+        exit_worker();
+    }
+
     // A worker never lets an exception escape: the first failure is reported, the rest stop.
     void guarded_loop(BuildWorker& w) {
         try {
@@ -1520,9 +1528,7 @@ private:
             handed_cv_.wait(lock, [this] { return handed_; });
             w = worker_;
         }
-        if (!w) return;
-        run_.guarded_loop(*w);
-        run_.exit_worker();
+        if (w) run_.worker_thread(*w);
     }
 
     Run& run_;
@@ -1679,10 +1685,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
                         threads.push_back(early.hand(w));
                         continue;
                     }
-                    threads.emplace_back([&run, w] {
-                        run.guarded_loop(*w);
-                        run.exit_worker();
-                    });
+                    threads.emplace_back([&run, w] { run.worker_thread(*w); });
                 } catch (const std::system_error& e) {
                     failure = e.code().message();
                     break;
