@@ -200,6 +200,7 @@ Json mig_section(const GraphBuildResult& b) {
     j["inherited"] = static_cast<std::int64_t>(b.inherited);
     j["proved_candidates"] = static_cast<std::int64_t>(b.proved_candidates);
     j["refuted_candidates"] = static_cast<std::int64_t>(b.refuted_candidates);
+    j["deferred_units"] = static_cast<std::int64_t>(b.deferred_units);
     Json& t = j["timings"] = Json::object();
     t["build"] = b.build_seconds;
     t["setup"] = b.setup_seconds;

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #include <atomic>
+#include <deque>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -168,6 +169,8 @@ struct BuildWorker {
     std::unique_ptr<WitnessPool> pool;  // the models of this worker's jobs and the others'
     int32_t id = 0;
     uint64_t exchange_cursor = 0;
+    std::deque<uint64_t> deferred;  // units fetched but put off, oldest first
+    uint64_t deferred_units = 0;
     std::vector<uint64_t> packed;
     std::vector<std::vector<uint64_t>> taken;
     std::unique_ptr<ModelRepair> repair;
@@ -300,6 +303,8 @@ constexpr size_t kFailingCompletionWork = size_t{1} << 17;
 // least this many steered models for each: where one steered model refutes hundreds of
 // candidates, many literals turn into hubs, and a few steered models do what their models would.
 constexpr uint64_t kSampledPerHubModel = 4;
+// Units a worker puts off while another worker proves what their jobs require.
+constexpr size_t kDeferredUnits = 4;
 
 // The solver's models of every worker, passed on to the rings of the others: neighbouring jobs
 // that ran on another worker refute many of the same candidates. The last `capacity` are kept;
@@ -1233,10 +1238,55 @@ struct Run {
             report(4, "the solver failed while assuming " + what + (a > 0 ? " = true." : " = false."));
     }
 
+    // False while a job of unit i implies, over a two-literal clause, a job literal of an earlier
+    // unit that another worker is running: the job would wait there for its result.
+    bool unit_ready(uint64_t i) const {
+        for (size_t k = unit_start[i]; k < unit_start[i + 1]; ++k) {
+            const int32_t a = jobs[k];
+            if (!valid_variable(std::abs(a))) continue;
+            const int32_t not_a = code_of(-a);
+            for (int32_t o = mig->occurs_start[not_a]; o < mig->occurs_start[not_a + 1]; ++o) {
+                const int32_t c = mig->occurs[o];
+                const int32_t from = mig->clause_start[c];
+                if (mig->clause_start[c + 1] - from != 2) continue;
+                const int32_t f = mig->lits[from] == -a ? mig->lits[from + 1] : mig->lits[from];
+                const int32_t fc = code_of(f);
+                if (has_job(f) && store->running(fc) && unit_of[fc] < static_cast<int32_t>(i))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The next unit for w, or `units` when none is left. With several workers, a unit that
+    // would wait for another worker's result is put off for later ones; the oldest one put off
+    // runs once it is ready, or once too many are.
+    uint64_t next_unit(BuildWorker& w, uint64_t units) {
+        if (planned == 1 || !mig) return next.fetch_add(1);
+        for (auto it = w.deferred.begin(); it != w.deferred.end(); ++it)
+            if (unit_ready(*it)) {
+                const uint64_t i = *it;
+                w.deferred.erase(it);
+                return i;
+            }
+        while (true) {
+            const uint64_t i = next.fetch_add(1);
+            if (i >= units) break;
+            if (unit_ready(i)) return i;
+            w.deferred.push_back(i);
+            ++w.deferred_units;
+            if (w.deferred.size() > kDeferredUnits) break;
+        }
+        if (w.deferred.empty()) return units;
+        const uint64_t i = w.deferred.front();
+        w.deferred.pop_front();
+        return i;
+    }
+
     void loop(BuildWorker& w) {
         const uint64_t units = unit_start.size() - 1;
         while (!stop.load() && !control->stop_requested()) {
-            const uint64_t i = next.fetch_add(1);
+            const uint64_t i = next_unit(w, units);
             if (i >= units) break;
             for (size_t k = unit_start[i]; k < unit_start[i + 1] && !stop.load(); ++k) {
                 const int32_t a = jobs[k];
@@ -1755,6 +1805,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         result.probes += w->probes;
         result.proved_by_probing += w->proved_by_probing;
         result.inherited += w->inherited;
+        result.deferred_units += w->deferred_units;
         result.candidates_to_solver += w->candidates_to_solver;
         result.proved_candidates += w->proved_candidates;
         result.refuted_candidates += w->refuted_candidates;

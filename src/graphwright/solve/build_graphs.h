@@ -75,6 +75,8 @@ struct GraphBuildResult {
     uint64_t proved_by_probing = 0;  // literals in reach proved forced by a probe
     // Literals in reach taken from the finished result of a requirement the job proved.
     uint64_t inherited = 0;
+    // Units of jobs a worker put off while another worker proved what they require.
+    uint64_t deferred_units = 0;
     uint64_t candidates_to_solver = 0;  // literals handed to backbone calls
     uint64_t proved_candidates = 0;     // ... of those, proved forced
     uint64_t refuted_candidates = 0;    // ... of those, refuted by a model

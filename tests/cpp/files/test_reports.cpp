@@ -206,7 +206,7 @@ TEST(SummaryLayout, RepresentativenessAndMig) {
                                 "candidates_to_solver", "solver_solutions", "graph_work",
                                 "backbone_calls", "sampled_models", "seed_models", "probes", "proved_by_probing",
                                 "inherited", "proved_candidates", "refuted_candidates",
-                                "timings"}));
+                                "deferred_units", "timings"}));
     EXPECT_EQ(m["clauses"].integer, 9);
     EXPECT_EQ(keys(m["timings"]), (Strings{"build", "setup", "jobs", "graph_thread_seconds", "filter_thread_seconds",
                                            "solver_thread_seconds", "sampling_thread_seconds",

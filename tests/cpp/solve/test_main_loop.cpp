@@ -207,6 +207,38 @@ TEST(BuildGraphs, ResultsTakenFromFinishedJobsMatchBruteForce) {
     EXPECT_GT(inherited, 0u);
 }
 
+// Chains of requirements: with several workers, the next unit's job often requires the one
+// that another worker is running, and is put off. Every unit put off must still run.
+TEST(BuildGraphs, UnitsPutOffWhileTheirRequirementsRunAllRun) {
+    const int n = 600;
+    Clauses clauses;  // each clause has a negative literal: all false is a model
+    for (int v = 1; v < n; ++v)
+        if (v % 100 != 0) clauses.push_back({-v, v + 1});
+    for (int v = 1; v + 5 <= n; v += 7) clauses.push_back({-v, -(v + 3), v + 5});
+    for (int v = 3; v + 150 <= n; v += 40) clauses.push_back({-v, -(v + 150)});
+    const DimacsFormula f = formula_of(n, clauses);
+    GlobalBackbone bb;
+    std::string error;
+    ASSERT_EQ(graphwright::compute_global_backbone(f, "one", bb, error), 0) << error;
+    std::vector<int32_t> queried;
+    for (int32_t v = 1; v <= n; ++v)
+        if (bb.value[v] == 0) queried.push_back(v);
+    const GraphBuildResult expect = build_graphs(f, bb, queried, options(1, true));
+    ASSERT_EQ(expect.status, 0) << expect.message;
+    EXPECT_EQ(expect.deferred_units, 0u);
+    uint64_t deferred = 0;
+    for (int round = 0; round < 40 && (round < 3 || deferred == 0); ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const GraphBuildResult r = build_graphs(f, bb, queried, options(4, true));
+        ASSERT_EQ(r.status, 0) << r.message;
+        EXPECT_EQ(pairs(r.requires), pairs(expect.requires));
+        EXPECT_EQ(pairs(r.excludes), pairs(expect.excludes));
+        EXPECT_EQ(pairs(r.atleastone), pairs(expect.atleastone));
+        deferred += r.deferred_units;
+    }
+    EXPECT_GT(deferred, 0u);
+}
+
 // A feature tree where some candidates need more flips than a repair may take: samples refute
 // them, and the rest are repaired from the samples. The result must equal the plain loop's.
 TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
