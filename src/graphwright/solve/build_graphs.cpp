@@ -166,13 +166,10 @@ struct BuildWorker {
 
     // Graph-assisted jobs only.
     std::unique_ptr<MigScratch> scratch;
-    std::unique_ptr<WitnessPool> pool;  // the models of this worker's jobs and the others'
+    std::unique_ptr<WitnessPool> pool;  // the models of this worker's solver
     int32_t id = 0;
-    uint64_t exchange_cursor = 0;
     std::deque<uint64_t> deferred;  // units fetched but put off, oldest first
     uint64_t deferred_units = 0;
-    std::vector<uint64_t> packed;
-    std::vector<std::vector<uint64_t>> taken;
     std::unique_ptr<ModelRepair> repair;
     std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
@@ -262,17 +259,13 @@ constexpr uint32_t kCoverDown = 1;
 constexpr size_t kPoolCompare = 128;
 constexpr size_t kPoolModels = 16384;
 constexpr size_t kPoolBytes = size_t{32} << 20;  // twice that with the read-only copy
-// A worker's ring of models: up to 64 models a word, in at most this many words per queried
-// variable and this many bytes. Steered models of one job refute many candidates of the jobs
-// after it: on the kernel formula with every variable queried, rings of 4,096 models that keep
-// the useful ones, fed by both workers, leave the solver 60,000 models to make instead of
-// 152,000 with a ring of each worker's last 256.
+// The workers' rings of models together: up to 64 models a word, in at most this many words
+// per queried variable and this many bytes, shared out among the workers. Steered models of one
+// job refute many candidates of the jobs after it: on the kernel formula with every variable
+// queried, 4,096 models that keep the useful ones leave the solver 60,000 models to make
+// instead of 152,000 with each worker's last 256.
 constexpr size_t kWitnessWords = 64;
 constexpr size_t kWitnessBytes = size_t{64} << 20;
-// Models that workers' solvers made and the others have not taken yet: at most this many, in
-// at most this many bytes.
-constexpr size_t kExchangeModels = 256;
-constexpr size_t kExchangeBytes = size_t{16} << 20;
 constexpr size_t kLearntLiterals = size_t{4} << 20;  // learnt clauses the workers pass on
 // A repair that needs more flips than this, or more clause updates, is given up: the solver does
 // better (and where many repairs fail, each worker's limits shrink to what its successful ones
@@ -306,43 +299,6 @@ constexpr uint64_t kSampledPerHubModel = 4;
 // Units a worker puts off while another worker proves what their jobs require.
 constexpr size_t kDeferredUnits = 4;
 
-// The solver's models of every worker, passed on to the rings of the others: neighbouring jobs
-// that ran on another worker refute many of the same candidates. The last `capacity` are kept;
-// a worker that falls further behind loses the older ones.
-class ModelExchange {
-public:
-    explicit ModelExchange(size_t capacity) : slots_(capacity), owner_(capacity, -1) {}
-
-    void publish(int32_t worker, const std::vector<uint64_t>& packed) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const size_t k = static_cast<size_t>(published_ % slots_.size());
-        slots_[k] = packed;
-        owner_[k] = worker;
-        ++published_;
-    }
-
-    // The models other workers published since `cursor`, into `out`; their number.
-    size_t take(int32_t worker, uint64_t& cursor, std::vector<std::vector<uint64_t>>& out) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const uint64_t capacity = slots_.size();
-        if (published_ - cursor > capacity) cursor = published_ - capacity;
-        size_t taken = 0;
-        for (; cursor < published_; ++cursor) {
-            const size_t k = static_cast<size_t>(cursor % capacity);
-            if (owner_[k] == worker) continue;
-            if (out.size() <= taken) out.emplace_back();
-            out[taken++] = slots_[k];
-        }
-        return taken;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::vector<uint64_t>> slots_;
-    std::vector<int32_t> owner_;
-    uint64_t published_ = 0;
-};
-
 struct Run {
     Run(const DimacsFormula& f, const GraphBuildOptions& o, GraphBuildResult& r)
         : formula(f), options(o), result(r) {}
@@ -361,7 +317,7 @@ struct Run {
     std::unique_ptr<ResultStore> store;
     std::unique_ptr<HubStore> hubs;
     std::unique_ptr<CoveragePool> coverage;
-    std::unique_ptr<ModelExchange> exchange;  // with more than one worker
+    std::vector<WitnessPool*> rings;  // every worker's, read by all
     // The solvers' formula, reduced to what jobs ask about, and its form for repairs: made when
     // the first job needs a solver, as graph jobs often need none, or early (see EarlyWorker).
     std::vector<int8_t> values;  // the global backbone's, per variable
@@ -606,7 +562,7 @@ struct Run {
             ++w.refuted_by_hub;
             return;
         }
-        if (w.pool->refutes(a, f)) {
+        if (ring_refutes(w, a, f)) {
             ++w.refuted_by_witness;
             return;
         }
@@ -945,18 +901,16 @@ struct Run {
         return 0;
     }
 
-    // A model of the solver goes into the worker's ring and to the other workers.
-    void remember(BuildWorker& w, const std::vector<uint8_t>& model) {
-        w.pool->add(model);
-        if (!exchange) return;
-        w.pool->pack(model, w.packed);
-        exchange->publish(w.id, w.packed);
-    }
+    // A model of the solver goes into the worker's ring, where the other workers see it too.
+    static void remember(BuildWorker& w, const std::vector<uint8_t>& model) { w.pool->add(model); }
 
-    void take_others_models(BuildWorker& w) {
-        if (!exchange) return;
-        const size_t taken = exchange->take(w.id, w.exchange_cursor, w.taken);
-        for (size_t i = 0; i < taken; ++i) w.pool->add_packed(w.taken[i]);
+    // A model in the worker's ring or another's with a true and f false: neighbouring jobs
+    // that ran on another worker refute many of the same candidates.
+    bool ring_refutes(const BuildWorker& w, int32_t a, int32_t f) const {
+        if (w.pool->refutes(a, f, true)) return true;
+        for (WitnessPool* r : rings)
+            if (r != w.pool.get() && r->refutes(a, f, false)) return true;
+        return false;
     }
 
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
@@ -1152,7 +1106,6 @@ struct Run {
         for (size_t i = 0; i < propagated; ++i) inherit(w, a, w.literals[i], true);
 
         // Candidates: in weak reach and undecided by propagation, finished jobs or witnesses.
-        take_others_models(w);
         w.pool_used = pool_ready() && coverage->agreeing(a, kPoolCompare, w.same, w.value) > 0;
         w.candidates.clear();
         candidates_in_reach(w, a);
@@ -1663,18 +1616,14 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         run.coverage = std::make_unique<CoveragePool>(run.valid_queried, n, capacity);
     }
 
-    const size_t witness_words = std::clamp<size_t>(
+    const size_t all_rings_words = std::clamp<size_t>(
         kWitnessBytes / (8 * std::max<size_t>(1, run.valid_queried.size())), 4, kWitnessWords);
+    const size_t witness_words = std::max<size_t>(4, all_rings_words / static_cast<size_t>(planned));
     // Workers, each with its own solver over one shared formula.
     const auto setup_start = Clock::now();
     // Plain jobs all need the solver: their formula is made now, so that a failure stops the run
     // before it starts.
     if (!mig) run.make_solver_formula();
-    if (mig && planned > 1) {
-        const size_t model_bytes = 8 * ((run.valid_queried.size() + 63) / 64 + 1);
-        run.exchange = std::make_unique<ModelExchange>(
-            std::clamp<size_t>(kExchangeBytes / model_bytes, 16, kExchangeModels));
-    }
     std::vector<std::unique_ptr<BuildWorker>> workers;
     for (int32_t i = 0; i < planned; ++i) {
         auto w = std::make_unique<BuildWorker>();
@@ -1702,6 +1651,7 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
         w->api->set_run_control(run.control);
         // Graph jobs often need no solver at all: a worker builds its solver at its first call.
         const int r = mig ? 0 : run.attach_solver(*w);
+        if (w->pool) run.rings.push_back(w->pool.get());
         workers.push_back(std::move(w));
         if (r != 0) return;
     }
@@ -1833,88 +1783,85 @@ void build(const DimacsFormula& formula, const GlobalBackbone& backbone,
 
 }  // namespace
 
-WitnessPool::WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words)
-    : block(max_words >= 8 ? 8 : 4), words(block), max_words(std::max(block, max_words)),
-      stored(variables), variables_end(static_cast<size_t>(n) + 1), valid(block, 0),
-      used(block, 0) {}
+namespace {
+uint64_t load(const uint64_t& x) { return __atomic_load_n(&x, __ATOMIC_RELAXED); }
+void store(uint64_t& x, uint64_t v) { __atomic_store_n(&x, v, __ATOMIC_RELAXED); }
+}  // namespace
 
-template <class Value>
-void WitnessPool::write(Value value) {
-    // Made at the first model: many runs need none.
-    if (bits.empty()) {
-        row.assign(variables_end, -1);
-        for (size_t i = 0; i < stored.size(); ++i) row[static_cast<size_t>(stored[i])] = static_cast<int32_t>(i);
-        bits.assign(block * stored.size(), 0);
-    }
-    const size_t slots = 64 * words;
-    if (full) {
-        // A second chance for the used ones, within one pass.
-        for (size_t steps = 0; steps < slots; ++steps) {
-            uint64_t& u = used[next >> 6];
-            const uint64_t b = uint64_t{1} << (next & 63);
-            if (!(u & b)) break;
-            u &= ~b;
-            next = (next + 1) % slots;
-        }
-    }
-    const size_t word = next >> 6;
-    const uint64_t bit = uint64_t{1} << (next & 63);
-    uint64_t* plane = &bits[(word / block) * block * stored.size() + word % block];
-    for (size_t i = 0; i < stored.size(); ++i) {
-        uint64_t& b = plane[block * i];
-        if (value(i))
-            b |= bit;
-        else
-            b &= ~bit;
-    }
-    valid[word] |= bit;
-    used[word] &= ~bit;
-    if (++next < slots) return;
-    if (words + block <= max_words) {
-        words += block;
-        bits.resize(words * stored.size(), 0);
-        valid.resize(words, 0);
-        used.resize(words, 0);
-    } else {
-        next = 0;
-        full = true;
-    }
+WitnessPool::WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words)
+    : block_(max_words >= 8 ? 8 : 4), max_words_(std::max(block_, max_words)), words_(block_),
+      stored_(variables), row_(static_cast<size_t>(n < 0 ? 0 : n) + 1, -1),
+      // calloc: the pages of planes never written are never touched.
+      bits_(static_cast<uint64_t*>(std::calloc(std::max<size_t>(1, max_words_ * stored_.size()), 8))),
+      seq_(max_words_, 0), valid_(max_words_, 0), used_(max_words_, 0) {
+    if (!bits_) throw std::bad_alloc();
+    for (size_t i = 0; i < stored_.size(); ++i) row_[static_cast<size_t>(stored_[i])] = static_cast<int32_t>(i);
 }
+
+size_t WitnessPool::words() const { return __atomic_load_n(&words_, __ATOMIC_ACQUIRE); }
 
 void WitnessPool::add(const std::vector<uint8_t>& model) {
-    write([&](size_t i) {
-        const size_t v = static_cast<size_t>(stored[i]);
-        return v < model.size() && model[v] != 0;
-    });
-}
-
-void WitnessPool::pack(const std::vector<uint8_t>& model, std::vector<uint64_t>& packed) const {
-    packed.assign((stored.size() + 63) / 64, 0);
-    for (size_t i = 0; i < stored.size(); ++i) {
-        const size_t v = static_cast<size_t>(stored[i]);
-        if (v < model.size() && model[v]) packed[i >> 6] |= uint64_t{1} << (i & 63);
+    const size_t slots = 64 * words_;
+    if (full_) {
+        // A second chance for the used ones, within one pass.
+        for (size_t steps = 0; steps < slots; ++steps) {
+            const uint64_t b = uint64_t{1} << (next_ & 63);
+            if (!(load(used_[next_ >> 6]) & b)) break;
+            __atomic_fetch_and(&used_[next_ >> 6], ~b, __ATOMIC_RELAXED);
+            next_ = (next_ + 1) % slots;
+        }
+    }
+    const size_t word = next_ >> 6;
+    const uint64_t bit = uint64_t{1} << (next_ & 63);
+    uint64_t* plane = &bits_[(word / block_) * block_ * stored_.size() + word % block_];
+    // Odd while the word's slots change: a reader on another thread skips them meanwhile.
+    const uint64_t seq = seq_[word];
+    store(seq_[word], seq + 1);
+    __atomic_thread_fence(__ATOMIC_RELEASE);
+    for (size_t i = 0; i < stored_.size(); ++i) {
+        const size_t v = static_cast<size_t>(stored_[i]);
+        uint64_t& b = plane[block_ * i];
+        store(b, v < model.size() && model[v] ? load(b) | bit : load(b) & ~bit);
+    }
+    store(valid_[word], valid_[word] | bit);
+    __atomic_fetch_and(&used_[word], ~bit, __ATOMIC_RELAXED);
+    __atomic_store_n(&seq_[word], seq + 2, __ATOMIC_RELEASE);
+    if (++next_ < slots) return;
+    if (words_ + block_ <= max_words_) {
+        __atomic_store_n(&words_, words_ + block_, __ATOMIC_RELEASE);
+    } else {
+        next_ = 0;
+        full_ = true;
     }
 }
 
-void WitnessPool::add_packed(const std::vector<uint64_t>& packed) {
-    write([&](size_t i) { return (packed[i >> 6] >> (i & 63)) & 1; });
-}
-
-bool WitnessPool::refutes(int32_t a, int32_t f) {
-    if (bits.empty()) return false;
-    const int32_t ra = row[static_cast<size_t>(std::abs(a))];
-    const int32_t rf = row[static_cast<size_t>(std::abs(f))];
+bool WitnessPool::refutes(int32_t a, int32_t f, bool own) {
+    const int32_t ra = row_[static_cast<size_t>(std::abs(a))];
+    const int32_t rf = row_[static_cast<size_t>(std::abs(f))];
     if (ra < 0 || rf < 0) return false;
     const uint64_t flip_a = a < 0 ? ~uint64_t{0} : 0;
     const uint64_t flip_f = f > 0 ? ~uint64_t{0} : 0;
-    for (size_t first = 0; first < words; first += block) {
-        const uint64_t* block_a = &bits[first * stored.size() + block * static_cast<size_t>(ra)];
-        const uint64_t* block_f = &bits[first * stored.size() + block * static_cast<size_t>(rf)];
-        for (size_t k = 0; k < block; ++k)
-            if (const uint64_t hit = (block_a[k] ^ flip_a) & valid[first + k] & (block_f[k] ^ flip_f)) {
-                used[first + k] |= hit & (~hit + 1);
-                return true;
+    const size_t words_in_use = words();
+    for (size_t first = 0; first < words_in_use; first += block_) {
+        const uint64_t* block_a = &bits_[first * stored_.size() + block_ * static_cast<size_t>(ra)];
+        const uint64_t* block_f = &bits_[first * stored_.size() + block_ * static_cast<size_t>(rf)];
+        for (size_t k = 0; k < block_; ++k) {
+            const size_t word = first + k;
+            // Another thread's ring may be writing a model into these slots: their bits are
+            // taken only when no write began or ended while they were read.
+            const uint64_t seq = own ? 0 : __atomic_load_n(&seq_[word], __ATOMIC_ACQUIRE);
+            if (seq & 1) continue;
+            const uint64_t hit =
+                (load(block_a[k]) ^ flip_a) & load(valid_[word]) & (load(block_f[k]) ^ flip_f);
+            if (!hit) continue;
+            if (!own) {
+                __atomic_thread_fence(__ATOMIC_ACQUIRE);
+                if (load(seq_[word]) != seq) continue;
             }
+            const uint64_t first_hit = hit & (~hit + 1);
+            if (!(load(used_[word]) & first_hit)) __atomic_fetch_or(&used_[word], first_hit, __ATOMIC_RELAXED);
+            return true;
+        }
     }
     return false;
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,39 +101,46 @@ struct GraphBuildResult {
     double pool_thread_seconds = 0;      // models made for the coverage pool
 };
 
-// Per-worker ring of models over the stored variables, in planes of `block` words (64 models
-// each) a variable: bit k of a variable's words in a plane is its value in that plane's slot k.
-// A new model writes one plane, each variable's words next to the next one's; a query reads a
-// cache line of each of its two variables per plane. The ring starts with one plane and grows
-// by one, up to `max_words` words a variable, each time it fills. Once full, a new model
-// replaces the next one that has refuted nothing since the ring's last pass over it: models
-// that refute candidates of one job often refute those of many. Nothing refutes a literal of a
-// variable that is not stored.
-struct WitnessPool {
+// A worker's ring of the models its solver made, over the stored variables, in planes of
+// `block` words (64 models each) a variable: bit k of a variable's words in a plane is its
+// value in that plane's slot k. A new model writes one plane, each variable's words next to
+// the next one's; a query reads a cache line of each of its two variables per plane. The ring
+// starts with one plane and grows by one, up to `max_words` words a variable, each time it
+// fills. Once full, a new model replaces the next one that has refuted nothing since the
+// ring's last pass over it: models that refute candidates of one job often refute those of
+// many. Nothing refutes a literal of a variable that is not stored.
+// Only its worker adds models, while any thread may query: a query skips the slots of a word
+// while a model is written into it, so that it never sees parts of two models as one.
+class WitnessPool {
+public:
     WitnessPool(const std::vector<int32_t>& variables, int32_t n, size_t max_words);
-    void add(const std::vector<uint8_t>& model);
-    // A model as one bit per stored variable, in row order, for add_packed() of another pool
-    // over the same variables.
-    void pack(const std::vector<uint8_t>& model, std::vector<uint64_t>& packed) const;
-    void add_packed(const std::vector<uint64_t>& packed);
-    // True when a stored model has literal a true and literal f false; that model counts as used.
-    bool refutes(int32_t a, int32_t f);
+    WitnessPool(const WitnessPool&) = delete;
+    WitnessPool& operator=(const WitnessPool&) = delete;
 
-    size_t block;  // words a variable in each plane: 8 (a cache line), 4 for a small ring
-    size_t words;  // a variable's words in all planes
-    size_t max_words;
-    std::vector<int32_t> stored;  // the variables, in row order
-    size_t variables_end;         // n + 1
-    std::vector<int32_t> row;     // per variable, its row, or -1; with the first model
-    std::vector<uint64_t> bits;   // with the first model
-    std::vector<uint64_t> valid;
-    std::vector<uint64_t> used;   // slots that refuted a candidate since the last pass
-    size_t next = 0;
-    bool full = false;
+    // On the worker's thread only.
+    void add(const std::vector<uint8_t>& model);
+    // True when a stored model has literal a true and literal f false; that model counts as
+    // used. `own`: on the worker's thread, which needs no check for a model being written.
+    bool refutes(int32_t a, int32_t f, bool own);
+
+    size_t words() const;  // a variable's words in the planes in use
+    bool full() const { return full_; }  // on the worker's thread
 
 private:
-    template <class Value>
-    void write(Value value);
+    const size_t block_;  // words a variable in each plane: 8 (a cache line), 4 for a small ring
+    const size_t max_words_;
+    size_t words_;        // read by other threads
+    std::vector<int32_t> stored_;  // the variables, in row order
+    std::vector<int32_t> row_;     // per variable, its row, or -1
+    struct Free {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint64_t[], Free> bits_;  // every plane the ring may grow to
+    // Per word of slots: odd while a model is written there, and the slots that hold a model,
+    // and those that refuted a candidate since the last pass.
+    std::vector<uint64_t> seq_, valid_, used_;
+    size_t next_ = 0;
+    bool full_ = false;
 };
 
 // "'name' (variable v)" or "variable v".

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "brute_force.h"
@@ -404,56 +405,65 @@ TEST(BuildGraphs, ProgressLineOnlyWhenOn) {
 TEST(WitnessPool, RingKeepsTheModelsOfItsVariablesThatRefute) {
     // Variables 1 to 3 stored, 4 not; four words at most: a ring of 256 models.
     WitnessPool pool({1, 2, 3}, 4, 4);
-    EXPECT_FALSE(pool.refutes(1, 2));  // empty pool refutes nothing
+    // Its worker and other threads see the same models when none is being written.
+    auto refutes = [&](int32_t a, int32_t f) {
+        const bool seen = pool.refutes(a, f, false);
+        EXPECT_EQ(pool.refutes(a, f, true), seen) << a << " " << f;
+        return seen;
+    };
+    EXPECT_FALSE(refutes(1, 2));  // empty pool refutes nothing
     pool.add({0, 1, 0, 1, 0});  // model 0: 1 -2 3 -4
-    EXPECT_TRUE(pool.refutes(-2, -3));
-    EXPECT_FALSE(pool.refutes(1, 3));
-    EXPECT_FALSE(pool.refutes(-1, 2));
-    EXPECT_FALSE(pool.refutes(1, 4));  // not stored: refutes nothing
-    EXPECT_FALSE(pool.refutes(-4, 2));
+    EXPECT_TRUE(refutes(-2, -3));
+    EXPECT_FALSE(refutes(1, 3));
+    EXPECT_FALSE(refutes(-1, 2));
+    EXPECT_FALSE(refutes(1, 4));  // not stored: refutes nothing
+    EXPECT_FALSE(refutes(-4, 2));
     for (int i = 0; i < 255; ++i) pool.add({0, 1, 1, 1});
-    EXPECT_TRUE(pool.full);
-    EXPECT_TRUE(pool.refutes(1, 2));  // model 0, now used
+    EXPECT_TRUE(pool.full());
+    EXPECT_TRUE(refutes(1, 2));  // model 0, now used
     // A plain ring would replace model 0 first; it is passed over once.
     for (int i = 0; i < 255; ++i) pool.add({0, 1, 1, 1});
-    EXPECT_TRUE(pool.refutes(1, 2));
+    EXPECT_TRUE(refutes(1, 2));
     for (int i = 0; i < 256; ++i) pool.add({0, 1, 1, 1});
-    EXPECT_FALSE(pool.refutes(1, 2));  // unused for a whole pass
+    EXPECT_FALSE(refutes(1, 2));  // unused for a whole pass
 }
 
 TEST(WitnessPool, GrowsWhenFullUpToItsLimit) {
     // Planes of 8 words: 512 models, then 1,024.
     WitnessPool pool({1, 2}, 2, 16);
+    EXPECT_EQ(pool.words(), 8u);
     pool.add({0, 1});  // shorter model: 2 counts as false
     for (int i = 0; i < 1023; ++i) pool.add({0, 1, 1});
-    EXPECT_EQ(pool.words, 16u);
-    EXPECT_TRUE(pool.full);
-    EXPECT_TRUE(pool.refutes(1, 2));  // model 0 kept through the growth
+    EXPECT_EQ(pool.words(), 16u);
+    EXPECT_TRUE(pool.full());
+    EXPECT_TRUE(pool.refutes(1, 2, true));  // model 0 kept through the growth
     for (int i = 0; i < 1023; ++i) pool.add({0, 1, 1});
-    EXPECT_TRUE(pool.refutes(1, 2));
+    EXPECT_TRUE(pool.refutes(1, 2, false));
     for (int i = 0; i < 1024; ++i) pool.add({0, 1, 0});  // the last ones fill the second plane
-    EXPECT_EQ(pool.words, 16u);
-    EXPECT_TRUE(pool.refutes(1, 2));
-    EXPECT_FALSE(pool.refutes(1, -2));  // every model with 2 true replaced
+    EXPECT_EQ(pool.words(), 16u);
+    EXPECT_TRUE(pool.refutes(1, 2, true));
+    EXPECT_FALSE(pool.refutes(1, -2, false));  // every model with 2 true replaced
 }
 
-TEST(WitnessPool, PackedModelsRefuteInAnotherPoolAsTheyDid) {
-    // 70 stored variables, so that rows span two words of a packed model; 71 is not stored.
+TEST(WitnessPool, AnotherThreadNeverSeesPartsOfTwoModelsAsOne) {
+    // Each pass over the ring of 256 slots writes models of the other kind, all variables true
+    // or all false: a query that read the first variable of a new model and the last of the
+    // old one would see 1 true and n false, or 1 false and n true.
+    const int32_t n = 20000;
     std::vector<int32_t> vars;
-    for (int32_t v = 70; v >= 1; --v) vars.push_back(v);
-    WitnessPool from(vars, 71, 4), to(vars, 71, 4);
-    std::vector<uint8_t> model(72, 0);
-    for (int32_t v : {1, 64, 65, 70, 71}) model[v] = 1;
-    from.add(model);
-    std::vector<uint64_t> packed;
-    from.pack(model, packed);
-    to.add_packed(packed);
-    for (int32_t a : {1, -2, 64, 65, -66, 70})
-        for (int32_t f : {1, 2, -64, 65, 66, -70, 71})
-            EXPECT_EQ(to.refutes(a, f), from.refutes(a, f)) << a << " " << f;
-    EXPECT_TRUE(to.refutes(65, 66));
-    EXPECT_TRUE(to.refutes(-66, -70));
-    EXPECT_FALSE(to.refutes(1, 71));
+    for (int32_t v = 1; v <= n; ++v) vars.push_back(v);
+    WitnessPool pool(vars, n, 4);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 12 * 256 + 1; ++i) pool.add(std::vector<uint8_t>(n + 1, i / 256 % 2 == 0));
+        done = true;
+    });
+    uint64_t wrong = 0;
+    while (!done) wrong += pool.refutes(1, n, false) + pool.refutes(-1, -n, false);
+    writer.join();
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_TRUE(pool.refutes(1, -n, false));
+    EXPECT_TRUE(pool.refutes(-1, n, false));
 }
 
 TEST(CoveragePool, KeepsTheLiteralsThatAgreeWithEveryModelOfTheAssumption) {
