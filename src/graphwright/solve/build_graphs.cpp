@@ -6,10 +6,10 @@
 #include <malloc.h>
 #endif
 #include <atomic>
-#include <deque>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -1194,19 +1194,15 @@ struct Run {
     // False while a job of unit i implies, over a two-literal clause, a job literal of an earlier
     // unit that another worker is running: the job would wait there for its result.
     bool unit_ready(uint64_t i) const {
+        ClauseGraph strong{*mig, true};
         for (size_t k = unit_start[i]; k < unit_start[i + 1]; ++k) {
             const int32_t a = jobs[k];
             if (!valid_variable(std::abs(a))) continue;
-            const int32_t not_a = code_of(-a);
-            for (int32_t o = mig->occurs_start[not_a]; o < mig->occurs_start[not_a + 1]; ++o) {
-                const int32_t c = mig->occurs[o];
-                const int32_t from = mig->clause_start[c];
-                if (mig->clause_start[c + 1] - from != 2) continue;
-                const int32_t f = mig->lits[from] == -a ? mig->lits[from + 1] : mig->lits[from];
-                const int32_t fc = code_of(f);
-                if (has_job(f) && store->running(fc) && unit_of[fc] < static_cast<int32_t>(i))
+            const int32_t ac = code_of(a);
+            ClauseGraph::Cursor c = strong.begin(ac);
+            for (int32_t fc; (fc = strong.next(c, ac)) >= 0;)
+                if (has_job(literal_of(fc)) && store->running(fc) && unit_of[fc] < static_cast<int32_t>(i))
                     return false;
-            }
         }
         return true;
     }

@@ -120,33 +120,6 @@ void tarjan(int32_t codes, Graph& graph, Member member, Closed closed) {
     }
 }
 
-// Edges x -> y for every clause holding the complement of x and y; with `binary_only`, only
-// the clauses of two literals. `edges` counts the edges handed out.
-struct ClauseGraph {
-    const Mig& g;
-    bool binary_only;
-    uint64_t edges = 0;
-    struct Cursor {
-        int32_t k, j;  // position in the occurrence group of the complement, and in its clause
-    };
-    Cursor begin(int32_t x) const { return {g.occurs_start[x ^ 1], -1}; }
-    int32_t next(Cursor& c, int32_t x) {
-        const int32_t* cstart = g.clause_start.data();
-        for (; c.k < g.occurs_start[(x ^ 1) + 1]; ++c.k, c.j = -1) {
-            const int32_t cl = g.occurs[c.k];
-            if (binary_only && cstart[cl + 1] - cstart[cl] != 2) continue;
-            if (c.j < 0) c.j = cstart[cl];
-            while (c.j < cstart[cl + 1]) {
-                const int32_t y = Mig::code(g.lits[c.j++]);
-                if (y == (x ^ 1)) continue;
-                ++edges;
-                return y;
-            }
-        }
-        return -1;
-    }
-};
-
 }  // namespace
 
 std::vector<int32_t> strong_components(const Mig& g) {

@@ -27,6 +27,33 @@ public:
     uint64_t weak_edges = 0;
 };
 
+// Edges x -> y for every clause holding the complement of x and y; with `binary_only`, only
+// the clauses of two literals. `edges` counts the edges handed out.
+struct ClauseGraph {
+    const Mig& g;
+    bool binary_only;
+    uint64_t edges = 0;
+    struct Cursor {
+        int32_t k, j;  // position in the occurrence group of the complement, and in its clause
+    };
+    Cursor begin(int32_t x) const { return {g.occurs_start[x ^ 1], -1}; }
+    int32_t next(Cursor& c, int32_t x) {
+        const int32_t* cstart = g.clause_start.data();
+        for (; c.k < g.occurs_start[(x ^ 1) + 1]; ++c.k, c.j = -1) {
+            const int32_t cl = g.occurs[c.k];
+            if (binary_only && cstart[cl + 1] - cstart[cl] != 2) continue;
+            if (c.j < 0) c.j = cstart[cl];
+            while (c.j < cstart[cl + 1]) {
+                const int32_t y = Mig::code(g.lits[c.j++]);
+                if (y == (x ^ 1)) continue;
+                ++edges;
+                return y;
+            }
+        }
+        return -1;
+    }
+};
+
 // Strongly connected components of the graph of two-literal clauses (x -> y for a clause
 // holding -x and y), one number per literal code (2n + 2 entries, codes 0 and 1 unused), in
 // the order Tarjan's algorithm closes them: whatever a literal implies has a number no larger
