@@ -59,6 +59,14 @@ Relations brute_relations(const std::vector<uint32_t>& models, const std::vector
     return r;
 }
 
+// The variables that the backbone leaves free: the ones a run queries.
+std::vector<int32_t> free_variables(const GlobalBackbone& bb, int32_t n) {
+    std::vector<int32_t> queried;
+    for (int32_t v = 1; v <= n; ++v)
+        if (bb.value[v] == 0) queried.push_back(v);
+    return queried;
+}
+
 std::string pairs(const std::vector<VarPair>& p) {
     std::string s;
     for (const auto& [a, b] : p) s += "(" + std::to_string(a) + "," + std::to_string(b) + ")";
@@ -73,9 +81,7 @@ bool expect_brute_force_relations(int n, const Clauses& clauses, More more) {
     const std::vector<uint32_t> models = solve_test::all_models(n, clauses);
     if (models.empty()) return false;
     const GlobalBackbone bb = backbone_of(n, solve_test::backbone(n, models));
-    std::vector<int32_t> queried;
-    for (int v = 1; v <= n; ++v)
-        if (bb.value[v] == 0) queried.push_back(v);
+    const std::vector<int32_t> queried = free_variables(bb, n);
     const Relations expect = brute_relations(models, queried);
     for (int threads : {1, 2})
         for (bool or_graph : {false, true}) {
@@ -221,9 +227,7 @@ TEST(BuildGraphs, UnitsPutOffWhileTheirRequirementsRunAllRun) {
     GlobalBackbone bb;
     std::string error;
     ASSERT_EQ(graphwright::compute_global_backbone(f, "one", bb, error), 0) << error;
-    std::vector<int32_t> queried;
-    for (int32_t v = 1; v <= n; ++v)
-        if (bb.value[v] == 0) queried.push_back(v);
+    const std::vector<int32_t> queried = free_variables(bb, n);
     const GraphBuildResult expect = build_graphs(f, bb, queried, options(1, true));
     ASSERT_EQ(expect.status, 0) << expect.message;
     EXPECT_EQ(expect.deferred_units, 0u);
@@ -249,9 +253,7 @@ TEST(BuildGraphs, RepairsFromSampledModelsMatchThePlainLoop) {
         << error;
     GlobalBackbone bb;
     ASSERT_EQ(graphwright::compute_global_backbone(f, "one", bb, error), 0) << error;
-    std::vector<int32_t> queried;
-    for (int32_t v = 1; v <= f.num_variables; ++v)
-        if (bb.value[v] == 0) queried.push_back(v);
+    const std::vector<int32_t> queried = free_variables(bb, f.num_variables);
     GraphBuildOptions plain = options(2, false);
     plain.or_graph = false;
     const GraphBuildResult expect = build_graphs(f, bb, queried, plain);
