@@ -752,12 +752,13 @@ struct Run {
     // One repair that makes candidate f false with a kept true; a failure shadows what f forces.
     bool repair_one(BuildWorker& w, ModelRepair& r, int32_t a, int32_t f) {
         ++w.repairs;
-        if (r.make_true(-f, a, w.repair_budget.flips(), w.repair_budget.work())) {
-            w.repair_budget.succeeded(r.last_flips(), r.last_work());
+        const RepairBudget::Limits limits = w.repair_budget.next();
+        if (r.make_true(-f, a, limits.flips, limits.work)) {
+            w.repair_budget.succeeded(limits, r.last_flips(), r.last_work());
             ++w.refuted_by_repair;
             return true;
         }
-        w.repair_budget.failed();
+        w.repair_budget.failed(limits);
         shadow(w, a, f);
         return false;
     }
@@ -845,12 +846,12 @@ struct Run {
         ++w.completions;
         r.hold(assigned);
         SharedRepairBudget& budget = *completion_budget;
-        const auto [flips, work] = budget.limits();
-        if (!r.make_all_true(assigned, flips, work)) {
-            budget.failed();
+        const RepairBudget::Limits limits = budget.next();
+        if (!r.make_all_true(assigned, limits.flips, limits.work)) {
+            budget.failed(limits);
             return false;
         }
-        budget.succeeded(r.last_flips(), r.last_work());
+        budget.succeeded(limits, r.last_flips(), r.last_work());
         ++w.completed;
         model = r.model();
         return true;

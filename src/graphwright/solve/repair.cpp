@@ -262,7 +262,25 @@ size_t quantile(std::vector<uint32_t> values) {
 }
 }  // namespace
 
-void RepairBudget::succeeded(size_t flips, size_t work) {
+RepairBudget::Limits RepairBudget::next() {
+    const bool cut = flips_ != max_flips_ || work_ != max_work_;
+    if (!cut || ++tries_ % kLook == 0) return {max_flips_, max_work_, true};
+    return {flips_, work_, false};
+}
+
+void RepairBudget::count_fixed(bool failure) {
+    fixed_failures_ += failure;
+    if (++fixed_tries_ < kBudgetRing) return;
+    fixed_tries_ /= 2;
+    fixed_failures_ /= 2;
+}
+
+void RepairBudget::failed(const Limits& used) {
+    if (used.fixed) count_fixed(true);
+}
+
+void RepairBudget::succeeded(const Limits& used, size_t flips, size_t work) {
+    if (used.fixed) count_fixed(false);
     const auto clip = [](size_t x) { return static_cast<uint32_t>(std::min<size_t>(x, UINT32_MAX)); };
     if (recent_flips_.size() < kBudgetRing) {
         recent_flips_.push_back(clip(flips));
@@ -272,7 +290,7 @@ void RepairBudget::succeeded(size_t flips, size_t work) {
         recent_work_[seen_ % kBudgetRing] = clip(work);
     }
     if (++seen_ < kBudgetWarmUp || seen_ % kBudgetEvery != 0) return;
-    if (4 * failures_ <= seen_) {
+    if (5 * fixed_failures_ <= fixed_tries_) {
         flips_ = max_flips_;
         work_ = max_work_;
         return;

@@ -121,9 +121,17 @@ private:
 // so where many fail, the failures cost several times what the successes do: once enough
 // repairs have succeeded, and more than one in five failed, each limit is a few times what nine
 // in ten of the recent successes took, within the fixed ones and at most the given ceilings.
-// Where few fail, cutting the limits would only lose successes.
+// Where few fail, cutting the limits would only lose successes. Cut limits make more repairs
+// fail, so the failures are judged on repairs with the fixed limits alone: while cut, one try
+// in kLook still has them, and once those mostly succeed, all have them again.
 class RepairBudget {
 public:
+    struct Limits {
+        size_t flips = 0, work = 0;
+        bool fixed = false;  // the fixed limits: this try counts toward the judgement
+    };
+    static constexpr size_t kLook = 127;  // while cut, one try in this many has the fixed limits
+
     RepairBudget() = default;
     RepairBudget(size_t flips, size_t work, size_t ceiling_flips = SIZE_MAX, size_t ceiling_work = SIZE_MAX)
         : max_flips_(flips),
@@ -133,15 +141,19 @@ public:
           ceiling_flips_(std::min(flips, ceiling_flips)),
           ceiling_work_(std::min(work, ceiling_work)) {}
 
-    size_t flips() const { return flips_; }
+    size_t flips() const { return flips_; }  // the limits of a try that is not a look
     size_t work() const { return work_; }
-    void succeeded(size_t flips, size_t work);
-    void failed() { ++failures_; }
+    Limits next();  // the limits of the next try
+    void succeeded(const Limits& used, size_t flips, size_t work);
+    void failed(const Limits& used);
 
 private:
+    void count_fixed(bool failure);
+
     size_t max_flips_ = 0, max_work_ = 0, flips_ = 0, work_ = 0, ceiling_flips_ = 0, ceiling_work_ = 0;
     std::vector<uint32_t> recent_flips_, recent_work_;  // a ring of the recent successes
-    size_t seen_ = 0, failures_ = 0;
+    size_t seen_ = 0, tries_ = 0;
+    size_t fixed_tries_ = 0, fixed_failures_ = 0;  // halved now and then: the recent ones weigh most
 };
 
 // A RepairBudget that all workers of a run learn together: what the repairs of a kind take on
@@ -150,21 +162,21 @@ private:
 class SharedRepairBudget {
 public:
     explicit SharedRepairBudget(const RepairBudget& budget) : budget_(budget) {}
-    std::pair<size_t, size_t> limits() const {  // flips, work
+    RepairBudget::Limits next() {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return {budget_.flips(), budget_.work()};
+        return budget_.next();
     }
-    void succeeded(size_t flips, size_t work) {
+    void succeeded(const RepairBudget::Limits& used, size_t flips, size_t work) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        budget_.succeeded(flips, work);
+        budget_.succeeded(used, flips, work);
     }
-    void failed() {
+    void failed(const RepairBudget::Limits& used) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        budget_.failed();
+        budget_.failed(used);
     }
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     RepairBudget budget_;
 };
 

@@ -178,8 +178,8 @@ TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
     // `failing`.
     auto feed = [](graphwright::RepairBudget& b, int n, bool failing, auto flips, auto work) {
         for (int i = 0; i < n; ++i) {
-            if (failing) b.failed();
-            b.succeeded(flips(i), work(i));
+            if (failing) b.failed(b.next());
+            b.succeeded(b.next(), flips(i), work(i));
         }
     };
     auto always = [](size_t x) { return [x](int) { return x; }; };
@@ -220,4 +220,34 @@ TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
     feed(small, 1000, true, always(1), always(1));
     EXPECT_EQ(small.flips(), 8u);
     EXPECT_EQ(small.work(), 512u);
+}
+
+// Early failures cut the limits, and cut limits make more repairs fail: judged by all tries,
+// the budget would stay cut for good (a generated feature model's completions fell from nine
+// in ten successes to four). The tries with the fixed limits show that the cut is the cause.
+TEST(RepairBudget, ReturnsToTheFixedLimitsWhereOnlyTheCutMakesRepairsFail) {
+    graphwright::RepairBudget budget(256, 1 << 20, 32, 1 << 17);
+    // A repair takes 60 flips and 5,000 updates: it fails below that, and early on one in four
+    // fails anyway.
+    size_t tries = 0, failures = 0, looks = 0;
+    auto attempt = [&](bool early_failure) {
+        const graphwright::RepairBudget::Limits l = budget.next();
+        ++tries;
+        looks += l.fixed && budget.flips() < 256;
+        if (early_failure || l.flips < 60 || l.work < 5000) {
+            ++failures;
+            budget.failed(l);
+        } else {
+            budget.succeeded(l, 60, 5000);
+        }
+    };
+    for (int i = 0; i < 48; ++i) attempt(i % 4 == 0);
+    EXPECT_EQ(budget.flips(), 32u) << "cut by the early failures";
+    tries = failures = 0;
+    for (int i = 0; i < 100000 && budget.flips() < 256; ++i) attempt(false);
+    EXPECT_EQ(budget.flips(), 256u);
+    EXPECT_EQ(budget.work(), size_t{1} << 20);
+    EXPECT_GT(looks, 0u);
+    EXPECT_LT(tries, 20 * graphwright::RepairBudget::kLook) << "back within a few dozen looks";
+    EXPECT_EQ(failures, tries - looks) << "only the looks succeeded while cut";
 }
