@@ -181,6 +181,7 @@ struct BuildWorker {
     std::mt19937 rng;
     MigJob job;
     std::vector<int32_t> candidates;
+    std::vector<int32_t> open_literals;  // the literals of the job's reach left open by the bit sets
     std::vector<int32_t> held_back;  // candidates left for a later round of the job
     std::vector<int32_t> confirmed;
     std::vector<uint8_t> candidate_marks;
@@ -1063,9 +1064,16 @@ struct Run {
                 open = agree;
             }
             for (; open; open &= open - 1)
-                classify_agreeing(
-                    w, a, MigJob::literal_of(64 * i + static_cast<size_t>(__builtin_ctzll(open))));
+                w.open_literals.push_back(MigJob::literal_of(64 * i + static_cast<size_t>(__builtin_ctzll(open))));
         }
+        // Most of these go to the ring, whose rows are far apart in memory: the rows of those a
+        // few places ahead are fetched meanwhile.
+        constexpr size_t kAhead = 8;
+        for (size_t k = 0; k < w.open_literals.size(); ++k) {
+            if (k + kAhead < w.open_literals.size()) w.pool->prefetch(w.open_literals[k + kAhead]);
+            classify_agreeing(w, a, w.open_literals[k]);
+        }
+        w.open_literals.clear();
         w.assigned_bits[(2 * static_cast<size_t>(m)) >> 6] = 0;
         for (int32_t f : w.job.propagated) w.assigned_bits[(2 * static_cast<size_t>(std::abs(f))) >> 6] = 0;
         if (w.pool_used) std::fill(w.agreeing_bits.begin(), w.agreeing_bits.end(), 0);
@@ -1830,6 +1838,14 @@ void WitnessPool::add(const std::vector<uint8_t>& model) {
         next_ = 0;
         full_ = true;
     }
+}
+
+void WitnessPool::prefetch(int32_t f) const {
+    const int32_t rf = row_[static_cast<size_t>(std::abs(f))];
+    if (rf < 0) return;
+    const size_t words_in_use = words();
+    for (size_t first = 0; first < words_in_use; first += block_)
+        __builtin_prefetch(&bits_[first * stored_.size() + block_ * static_cast<size_t>(rf)]);
 }
 
 bool WitnessPool::refutes(int32_t a, int32_t f, bool own) {

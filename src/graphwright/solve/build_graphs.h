@@ -122,6 +122,8 @@ public:
     // True when a stored model has literal a true and literal f false; that model counts as
     // used. `own`: on the worker's thread, which needs no check for a model being written.
     bool refutes(int32_t a, int32_t f, bool own);
+    // Starts loading what refutes() reads of f's rows.
+    void prefetch(int32_t f) const;
 
     size_t words() const;  // a variable's words in the planes in use
     bool full() const { return full_; }  // on the worker's thread
