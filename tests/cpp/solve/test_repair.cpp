@@ -223,8 +223,8 @@ TEST(RepairBudget, FollowsTheSuccessesWhereManyFail) {
 }
 
 // Early failures cut the limits, and cut limits make more repairs fail: judged by all tries,
-// the budget would stay cut for good (a generated feature model's completions fell from nine
-// in ten successes to four). The tries with the fixed limits show that the cut is the cause.
+// the budget would stay cut for good (a generated feature model's completions fell from 19
+// successes in 20 to 2 in 5). The tries with the fixed limits show that the cut is the cause.
 TEST(RepairBudget, ReturnsToTheFixedLimitsWhereOnlyTheCutMakesRepairsFail) {
     graphwright::RepairBudget budget(256, 1 << 20, 32, 1 << 17);
     // A repair takes 60 flips and 5,000 updates: it fails below that, and early on one in four
@@ -243,7 +243,7 @@ TEST(RepairBudget, ReturnsToTheFixedLimitsWhereOnlyTheCutMakesRepairsFail) {
     };
     for (int i = 0; i < 48; ++i) attempt(i % 4 == 0);
     EXPECT_EQ(budget.flips(), 32u) << "cut by the early failures";
-    tries = failures = 0;
+    tries = failures = looks = 0;
     for (int i = 0; i < 100000 && budget.flips() < 256; ++i) attempt(false);
     EXPECT_EQ(budget.flips(), 256u);
     EXPECT_EQ(budget.work(), size_t{1} << 20);
