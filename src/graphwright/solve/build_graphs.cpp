@@ -1845,7 +1845,7 @@ void WitnessPool::prefetch(int32_t f) const {
     if (rf < 0) return;
     const size_t words_in_use = words();
     for (size_t first = 0; first < words_in_use; first += block_)
-        __builtin_prefetch(&bits_[first * stored_.size() + block_ * static_cast<size_t>(rf)]);
+        __builtin_prefetch(block(first, rf));
 }
 
 bool WitnessPool::refutes(int32_t a, int32_t f, bool own) {
@@ -1856,8 +1856,8 @@ bool WitnessPool::refutes(int32_t a, int32_t f, bool own) {
     const uint64_t flip_f = f > 0 ? ~uint64_t{0} : 0;
     const size_t words_in_use = words();
     for (size_t first = 0; first < words_in_use; first += block_) {
-        const uint64_t* block_a = &bits_[first * stored_.size() + block_ * static_cast<size_t>(ra)];
-        const uint64_t* block_f = &bits_[first * stored_.size() + block_ * static_cast<size_t>(rf)];
+        const uint64_t* block_a = block(first, ra);
+        const uint64_t* block_f = block(first, rf);
         for (size_t k = 0; k < block_; ++k) {
             const size_t word = first + k;
             // Another thread's ring may be writing a model into these slots: their bits are

@@ -129,6 +129,11 @@ public:
     bool full() const { return full_; }  // on the worker's thread
 
 private:
+    // The words of `row` in the plane that starts at word `first`.
+    const uint64_t* block(size_t first, int32_t row) const {
+        return &bits_[first * stored_.size() + block_ * static_cast<size_t>(row)];
+    }
+
     const size_t block_;  // words a variable in each plane: 8 (a cache line), 4 for a small ring
     const size_t max_words_;
     size_t words_;        // read by other threads
