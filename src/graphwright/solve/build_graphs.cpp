@@ -173,6 +173,7 @@ struct BuildWorker {
     std::unique_ptr<ModelRepair> repair;
     std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
+    std::vector<uint8_t> full_base;    // one with many true, where completions start
     RepairBudget repair_budget;  // of the candidate repairs
     std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
     std::vector<int32_t> against;
@@ -291,6 +292,12 @@ constexpr size_t kSampleRepairFailures = 16;
 constexpr size_t kCompletionBudget = 256;
 constexpr size_t kFailingCompletionBudget = 32;
 constexpr size_t kFailingCompletionWork = size_t{1} << 17;
+// Completions start from a model with many variables true, and go back to it once their flips
+// have moved this far: each completion turns off what its job's candidates need off and keeps the
+// rest, and a completed model with many true refutes many candidates of other jobs in the rings
+// and hubs. Left to drift, completions come to start from models with few true, and generated
+// feature models of 32,000 features then need a fifth to a third more steered models.
+constexpr size_t kCompletionDrift = 4096;
 // Each new hub gets one model, greedy toward every queried variable true whose job has not
 // started: more would each cost a solver call over the whole formula, and the steered models
 // that refute the hub later are added for free. A worker makes them only while it has made at
@@ -692,7 +699,8 @@ struct Run {
         return kept * 4 > before * 3;
     }
 
-    // The worker's repairer and its model with few variables true, made at the first need.
+    // The worker's repairer and its model with few variables true, and where steered models are
+    // completed, the model with many true, made at the first need.
     int prepare_repair(BuildWorker& w) {
         if (!w.repair) w.repair = std::make_unique<ModelRepair>(*repair_formula);
         if (!w.repair_base.empty()) return 0;
@@ -703,6 +711,12 @@ struct Run {
         ++w.solver_solutions;
         // Jobs go back to it often, after repairs that moved variables with thousands of clauses.
         if (w.repair->load(w.repair_base)) w.repair->save();
+        if (!completes()) return 0;
+        w.against.clear();
+        for (int32_t v : valid_queried) w.against.push_back(-v);
+        ++w.seed_models;
+        if (const int r = w.api->sample_model(w.assumption, w.against, w.full_base)) return r;
+        ++w.solver_solutions;
         return 0;
     }
 
@@ -843,6 +857,9 @@ struct Run {
                         std::vector<uint8_t>& model) {
         const ScopedSeconds timer(w.completion_seconds);
         ModelRepair& r = sample_repairer(w);
+        if (!w.full_base.empty() && (!r.loaded() || r.drift() > kCompletionDrift) &&
+            !r.load(w.full_base))
+            w.full_base.clear();  // not a model of the repairs' formula: never again
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
@@ -858,8 +875,10 @@ struct Run {
         return true;
     }
 
+    bool completes() const { return repair_formula && result.solver_variables >= options.complete_from; }
+
     const keelscan::KeelScanAPI::Completion* completion(BuildWorker& w) {
-        if (!repair_formula || result.solver_variables < options.complete_from) return nullptr;
+        if (!completes()) return nullptr;
         if (!w.complete)
             w.complete = [this, &w](const std::vector<int32_t>& assigned, std::vector<uint8_t>& model) {
                 return complete_model(w, assigned, model);
