@@ -173,7 +173,10 @@ struct BuildWorker {
     std::unique_ptr<ModelRepair> repair;
     std::unique_ptr<ModelRepair> sample_repair;  // repairs from sampled models
     std::vector<uint8_t> repair_base;  // a model with few variables true, where repairs start
-    std::vector<uint8_t> full_base;    // one with many true, where completions start
+    // Models with many variables true, where completions start; another is made when asked.
+    std::vector<std::vector<uint8_t>> completion_bases;
+    size_t next_base = 0;
+    bool base_asked = false;
     RepairBudget repair_budget;  // of the candidate repairs
     std::vector<int32_t> cover_order;   // queried variables, shuffled for each pool model
     std::vector<int32_t> against;
@@ -292,12 +295,16 @@ constexpr size_t kSampleRepairFailures = 16;
 constexpr size_t kCompletionBudget = 256;
 constexpr size_t kFailingCompletionBudget = 32;
 constexpr size_t kFailingCompletionWork = size_t{1} << 17;
-// Completions start from a model with many variables true, and go back to it once their flips
-// have moved this far: each completion turns off what its job's candidates need off and keeps the
-// rest, and a completed model with many true refutes many candidates of other jobs in the rings
-// and hubs. Left to drift, completions come to start from models with few true, and generated
-// feature models of 32,000 features then need a fifth to a third more steered models.
-constexpr size_t kCompletionDrift = 4096;
+// Completions start from a model with many variables true, and from the next one of a few such
+// models, each greedy in another order, once their flips have moved this far: a completion turns
+// off what its job's candidates need off and keeps the rest, and completed models with many true,
+// unlike each other, refute many candidates of other jobs in the rings and hubs. Left to drift,
+// completions come to start from models with few true, and generated feature models of 16,000 to
+// 32,000 features then need 1.4 to 1.9 times as many steered models. Going back sooner makes
+// more completions fail. At most this many models, and this many bytes of them, per worker.
+constexpr size_t kCompletionDrift = 2048;
+constexpr size_t kCompletionBases = 16;
+constexpr size_t kCompletionBaseBytes = size_t{8} << 20;
 // Each new hub gets one model, greedy toward every queried variable true whose job has not
 // started: more would each cost a solver call over the whole formula, and the steered models
 // that refute the hub later are added for free. A worker makes them only while it has made at
@@ -700,7 +707,7 @@ struct Run {
     }
 
     // The worker's repairer and its model with few variables true, and where steered models are
-    // completed, the model with many true, made at the first need.
+    // completed, a first model with many true, made at the first need.
     int prepare_repair(BuildWorker& w) {
         if (!w.repair) w.repair = std::make_unique<ModelRepair>(*repair_formula);
         if (!w.repair_base.empty()) return 0;
@@ -711,11 +718,19 @@ struct Run {
         ++w.solver_solutions;
         // Jobs go back to it often, after repairs that moved variables with thousands of clauses.
         if (w.repair->load(w.repair_base)) w.repair->save();
-        if (!completes()) return 0;
-        w.against.clear();
-        for (int32_t v : valid_queried) w.against.push_back(-v);
+        return completes() ? add_completion_base(w) : 0;
+    }
+
+    int add_completion_base(BuildWorker& w) {
+        w.base_asked = false;
+        steer_greedy(w, true, [](int32_t) { return true; });
+        w.assumption.clear();
+        w.completion_bases.emplace_back();
         ++w.seed_models;
-        if (const int r = w.api->sample_model(w.assumption, w.against, w.full_base)) return r;
+        if (const int r = w.api->sample_model(w.assumption, w.against, w.completion_bases.back())) {
+            w.completion_bases.pop_back();
+            return r;
+        }
         ++w.solver_solutions;
         return 0;
     }
@@ -857,9 +872,16 @@ struct Run {
                         std::vector<uint8_t>& model) {
         const ScopedSeconds timer(w.completion_seconds);
         ModelRepair& r = sample_repairer(w);
-        if (!w.full_base.empty() && (!r.loaded() || r.drift() > kCompletionDrift) &&
-            !r.load(w.full_base))
-            w.full_base.clear();  // not a model of the repairs' formula: never again
+        auto& bases = w.completion_bases;
+        if (!bases.empty() && (!r.loaded() || r.drift() > kCompletionDrift)) {
+            // Made by the solver, outside this call, before the next job samples.
+            const size_t room = std::min(kCompletionBases, kCompletionBaseBytes / bases[0].size());
+            w.base_asked = bases.size() < room;
+            if (!r.load(bases[w.next_base++ % bases.size()])) {  // not models of these clauses
+                bases.clear();
+                w.base_asked = false;
+            }
+        }
         if (!r.loaded() && (w.repair_base.empty() || !r.load(w.repair_base))) return false;
         ++w.completions;
         r.hold(assigned);
@@ -937,6 +959,8 @@ struct Run {
     // One round: the candidates are proved or refuted, by probes, models and a backbone call.
     int settle(BuildWorker& w, int32_t a, double& sampling) {
         if (const int r = attach_solver(w)) return r;
+        if (w.base_asked)
+            if (const int r = add_completion_base(w)) return r;
         // A model of a that makes many candidates false refutes them all in one solver call;
         // sample while that pays, so that probing and the backbone call see only the few left.
         // A few candidates are probed before sampling: a probe is far cheaper than a model of a
