@@ -460,6 +460,15 @@ struct Run {
             if (wanted(v)) w.against.push_back(up ? -v : v);
     }
 
+    // The solver's own model under the worker's assumption, steered against `against`, with no
+    // completion by repairs.
+    static int seed_model(BuildWorker& w, std::vector<uint8_t>& model) {
+        ++w.seed_models;
+        if (const int r = w.api->sample_model(w.assumption, w.against, model)) return r;
+        ++w.solver_solutions;
+        return 0;
+    }
+
     // A model for the coverage pool: assuming a (0: nothing), greedy toward every queried
     // variable true (or false), in another random order each time.
     int pool_model(BuildWorker& w, int32_t a, bool up) {
@@ -475,11 +484,8 @@ struct Run {
         steer_greedy(w, up, [](int32_t) { return true; });
         w.assumption.clear();
         if (a != 0) w.assumption.push_back(a);
-        ++w.seed_models;
         // Not completed by repairs: the pool wants the solver's own spread of models.
-        const int r = w.api->sample_model(w.assumption, w.against, w.sample);
-        if (r != 0) return r;
-        ++w.solver_solutions;
+        if (const int r = seed_model(w, w.sample)) return r;
         coverage->add(w.sample, up ? 0 : 1);
         return 0;
     }
@@ -713,26 +719,21 @@ struct Run {
         if (!w.repair_base.empty()) return 0;
         w.against = valid_queried;
         w.assumption.clear();
-        ++w.seed_models;
-        if (const int r = w.api->sample_model(w.assumption, w.against, w.repair_base)) return r;
-        ++w.solver_solutions;
+        if (const int r = seed_model(w, w.repair_base)) return r;
         // Jobs go back to it often, after repairs that moved variables with thousands of clauses.
         if (w.repair->load(w.repair_base)) w.repair->save();
         return completes() ? add_completion_base(w) : 0;
     }
 
+    // One more model for completions to start from, greedy toward every queried variable true.
     int add_completion_base(BuildWorker& w) {
         w.base_asked = false;
         steer_greedy(w, true, [](int32_t) { return true; });
         w.assumption.clear();
         w.completion_bases.emplace_back();
-        ++w.seed_models;
-        if (const int r = w.api->sample_model(w.assumption, w.against, w.completion_bases.back())) {
-            w.completion_bases.pop_back();
-            return r;
-        }
-        ++w.solver_solutions;
-        return 0;
+        const int r = seed_model(w, w.completion_bases.back());
+        if (r != 0) w.completion_bases.pop_back();
+        return r;
     }
 
     // Makes the repairer's model one with a: from its current model unless that has drifted
@@ -914,10 +915,8 @@ struct Run {
         steer_greedy(w, true,
                      [&](int32_t v) { return !store->done(code_of(v)) && !store->running(code_of(v)); });
         w.assumption.assign(1, -f);
-        ++w.seed_models;
         // Not completed by repairs: with this many steered literals, completions mostly fail.
-        if (const int r = w.api->sample_model(w.assumption, w.against, w.hub_sample)) return r;
-        ++w.solver_solutions;
+        if (const int r = seed_model(w, w.hub_sample)) return r;
         ++w.hub_models;
         hubs->bits_of(w.hub_sample, w.hub_bits);
         HubStore::add(h, w.hub_bits);
